@@ -1,0 +1,20 @@
+#pragma once
+// One frame of the engine, in the fixed order every part relies on:
+//   1. input events of the frame are dispatched to the scene
+//   2. Update of every active component (Start first for components that have not started)
+//   3. tweens advance
+//   4. due main-thread actions, named timers and routines run
+//   5. objects destroyed during the frame are removed
+//   6. the scene is drawn through the current renderer (the null renderer draws nothing)
+// The desktop front end passes the real elapsed time as dt; tests pass what they like.
+
+namespace engine {
+
+// Runs one frame of dt seconds and advances the engine clock by dt.
+void Step(float dt);
+
+// Puts every engine service back to its fresh state (empty scene, no tweens, no timers, no
+// subscribers, manual clock at zero). Tests call it first so that each starts from a new world.
+void ResetEngine();
+
+}  // namespace engine

@@ -1,0 +1,103 @@
+#include "engine/io/Json.h"
+
+#include <algorithm>
+
+#include "engine/io/Resources.h"
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+struct TextPosition {
+    std::size_t line = 1, column = 1;
+};
+
+// nlohmann reports the 1-based index of the byte where it gave up.
+TextPosition PositionOfByte(std::string_view text, std::size_t byte) {
+    TextPosition position;
+    const std::size_t end = std::min(byte > 0 ? byte - 1 : 0, text.size());
+    for (std::size_t i = 0; i < end; ++i) {
+        if (text[i] == '\n') {
+            ++position.line;
+            position.column = 1;
+        } else {
+            ++position.column;
+        }
+    }
+    return position;
+}
+
+// The library's message repeats the position it already gave us; keep only what is wrong.
+std::string ParseProblem(const std::string& what) {
+    const auto column = what.find("column ");
+    const auto colon = column == std::string::npos ? std::string::npos : what.find(": ", column);
+    return colon == std::string::npos ? what : what.substr(colon + 2);
+}
+
+std::string KindOf(const json& value) {
+    if (value.is_number()) return "a number";
+    if (value.is_string()) return "text";
+    if (value.is_boolean()) return "true/false";
+    if (value.is_array()) return "a list";
+    if (value.is_object()) return "an object";
+    return "null";
+}
+
+bool SameKind(const json& actual, const json& expected) {
+    if (expected.is_null()) return true;
+    // from_json accepts true/false where a number is read.
+    if (expected.is_number()) return actual.is_number() || actual.is_boolean();
+    return KindOf(actual) == KindOf(expected);
+}
+
+std::string Mismatch(const json& actual, const json& expected, const std::string& path);
+
+std::string ObjectMismatch(const json& actual, const json& expected, const std::string& path) {
+    for (const auto& [key, value] : expected.items()) {
+        const std::string field = path.empty() ? key : path + "." + key;
+        if (!actual.contains(key)) return "field '" + field + "' is missing";
+        if (auto why = Mismatch(actual[key], value, field); !why.empty()) return why;
+    }
+    return {};
+}
+
+std::string Mismatch(const json& actual, const json& expected, const std::string& path) {
+    const std::string subject = path.empty() ? "the record" : "field '" + path + "'";
+    if (!SameKind(actual, expected))
+        return subject + " must be " + KindOf(expected) + ", but is " + KindOf(actual);
+    if (expected.is_object()) return ObjectMismatch(actual, expected, path);
+    if (expected.is_array() && !expected.empty()) {
+        for (std::size_t i = 0; i < actual.size(); ++i)
+            if (auto why = Mismatch(actual[i], expected[0], path + "[" + std::to_string(i) + "]"); !why.empty())
+                return why;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string WithoutLibraryTag(const std::string& what) {
+    if (!what.starts_with("[json.exception.")) return what;
+    const auto end = what.find("] ");
+    return end == std::string::npos ? what : what.substr(end + 2);
+}
+
+json ParseJson(std::string_view text, std::string_view source) {
+    try {
+        return json::parse(text.begin(), text.end());
+    } catch (const json::parse_error& e) {
+        const auto at = PositionOfByte(text, e.byte);
+        throw ResourceError(std::string(source) + ":" + std::to_string(at.line) + ":" + std::to_string(at.column) +
+                            ": " + ParseProblem(e.what()));
+    }
+}
+
+json LoadJsonResource(std::string_view path) { return ParseJson(Resources::LoadText(path), path); }
+
+std::string DescribeFieldMismatch(const json& element, const json& expected, const std::string& fallback) {
+    auto why = Mismatch(element, expected, "");
+    return why.empty() ? fallback : why;
+}
+
+}  // namespace engine

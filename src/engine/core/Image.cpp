@@ -1,0 +1,67 @@
+#include "engine/core/Image.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/PaintList.h"
+#include "engine/core/RectTransform.h"
+#include "engine/io/Sprites.h"
+
+namespace engine {
+namespace {
+
+std::optional<Vec2> FromAtlasIndex(std::string_view name) {
+    const SpriteRef* found = Sprites::Get().TryFind(name);
+    if (!found) return std::nullopt;
+    return Vec2{static_cast<float>(found->width()), static_cast<float>(found->height())};
+}
+
+Image::SpriteSizeLookup& Lookup() {
+    static Image::SpriteSizeLookup lookup = FromAtlasIndex;
+    return lookup;
+}
+
+}  // namespace
+
+void Image::SetSpriteSizeLookup(SpriteSizeLookup lookup) { Lookup() = lookup ? std::move(lookup) : FromAtlasIndex; }
+
+std::optional<Vec2> Image::SpriteSize() const {
+    if (sprite.empty()) return std::nullopt;
+    return Lookup()(sprite);
+}
+
+void Image::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
+
+void Image::SetNativeSize() {
+    if (const auto native = SpriteSize(); native && transform()) transform()->SetSize(*native);
+}
+
+Rect Image::DrawRect(const Rect& full) const {
+    if (!preserveAspect) return full;
+    const auto native = SpriteSize();
+    if (!native || native->x <= 0 || native->y <= 0 || full.width <= 0 || full.height <= 0) return full;
+    const float spriteAspect = native->x / native->y;
+    Rect r = full;
+    if (full.width / full.height > spriteAspect) {
+        r.width = full.height * spriteAspect;
+        r.x += (full.width - r.width) / 2;
+    } else {
+        r.height = full.width / spriteAspect;
+        r.y += (full.height - r.height) / 2;
+    }
+    return r;
+}
+
+void Image::Paint(Renderer& renderer, const PaintEntry& entry) const {
+    ImageDraw draw;
+    draw.sprite = sprite;
+    draw.color = EffectiveColor(entry.alpha);
+    draw.corners = ScreenCorners(entry.localToCanvas, DrawRect(entry.rect));
+    draw.fillMethod = fillMethod;
+    draw.fillAmount = fillAmount_;
+    draw.fillOrigin = fillOrigin;
+    draw.fillClockwise = fillClockwise;
+    renderer.DrawImage(draw);
+}
+
+}  // namespace engine

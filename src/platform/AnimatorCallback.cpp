@@ -1,0 +1,5 @@
+#include "platform/AnimatorCallback.h"
+
+void AnimatorCallback::AnimatorTrigger(const std::string& type) {
+    if (OnAnimatorTrigger) OnAnimatorTrigger(type);
+}

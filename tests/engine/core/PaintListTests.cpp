@@ -1,0 +1,144 @@
+#include <string>
+#include <vector>
+
+#include "SceneFixture.h"
+#include "engine/core/Canvas.h"
+#include "engine/core/CanvasGroup.h"
+#include "engine/core/Image.h"
+#include "engine/core/Raycast.h"
+#include "engine/core/Text.h"
+
+using namespace engine;
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+class PaintListTest : public SceneFixture {
+protected:
+    // A 100 x 100 picture at the canvas centre, named by its sprite.
+    static GameObject* Picture(const std::string& name, GameObject* parent = nullptr) {
+        GameObject* o = Box(name, {0, 0}, {100, 100}, parent);
+        o->AddComponent<Image>()->sprite = name;
+        return o;
+    }
+    static void Override(GameObject* o, int order) {
+        auto* canvas = o->AddComponent<Canvas>();
+        canvas->overrideSorting = true;
+        canvas->sortingOrder = order;
+    }
+    static Names Drawn() {
+        RecordingRenderer r;
+        scene().Draw(r);
+        return r.sprites;
+    }
+    static Names Hit(Vec2 screen) {
+        Names names;
+        for (const auto& hit : RaycastAll(screen)) names.push_back(hit.gameObject->name);
+        return names;
+    }
+};
+
+}  // namespace
+
+TEST_F(PaintListTest, NestedSortingOverridesOrderDrawingAndHitsAlike) {
+    GameObject* table = scene().Create("Table");
+    Picture("A", table);
+    GameObject* b = Picture("B", table);
+    Override(b, 5);
+    Picture("B1", b);
+    GameObject* b2 = Picture("B2", b);
+    Override(b2, 2);
+    Picture("B2a", b2);
+    GameObject* c = Picture("C", table);
+    c->AddComponent<Canvas>()->sortingOrder = 9;  // no override: the order is not used
+    GameObject* d = Picture("D", table);
+    Override(d, 7);
+    d->GetComponent<Canvas>()->SetEnabled(false);  // a disabled override does not count
+    GameObject* top = Picture("Top");
+    Override(top, -1);
+
+    const Names drawn = Drawn();
+    EXPECT_EQ(drawn, (Names{"Top", "A", "C", "D", "B2", "B2a", "B", "B1"}));
+    const Names hits = Hit(Screen(0, 0));
+    EXPECT_EQ(hits, Names(drawn.rbegin(), drawn.rend())) << "what is seen on top is what is touched";
+
+    b->SetAsFirstSibling();  // sibling order matters only within one sorting order
+    c->SetAsFirstSibling();
+    EXPECT_EQ(Drawn(), (Names{"Top", "C", "A", "D", "B2", "B2a", "B", "B1"}));
+}
+
+TEST_F(PaintListTest, InactiveAndDisabledGraphicsAreNeitherDrawnNorHit) {
+    Picture("Shown");
+    Picture("Hidden")->SetActive(false);
+    Picture("Disabled")->GetComponent<Image>()->SetEnabled(false);
+    GameObject* parentOff = scene().Create("Off");
+    Picture("UnderOff", parentOff);
+    parentOff->SetActive(false);
+    EXPECT_EQ(Drawn(), (Names{"Shown"}));
+    EXPECT_EQ(Hit(Screen(0, 0)), (Names{"Shown"}));
+}
+
+TEST_F(PaintListTest, GroupOpacityMultipliesDownTheTree) {
+    GameObject* outer = scene().Create("Outer");
+    outer->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    GameObject* inner = outer->AddChild("Inner");
+    inner->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    GameObject* pic = Picture("Pic", inner);
+    auto* image = pic->GetComponent<Image>();
+    image->color = {1, 0, 0, 0.8f};
+    image->tint = {0.5f, 1, 1, 1};
+    auto* label = Box("Label", {0, 0}, {200, 40}, outer)->AddComponent<Text>();
+    label->text = "<b>Hi</b>";
+    label->color = {0, 0, 1, 1};
+
+    RecordingRenderer r;
+    scene().Draw(r);
+    ASSERT_EQ(r.images.size(), 1u);
+    EXPECT_FLOAT_EQ(r.images[0].color.a, 0.2f);
+    EXPECT_FLOAT_EQ(r.images[0].color.r, 0.5f);
+    ASSERT_EQ(r.texts.size(), 1u);
+    EXPECT_FLOAT_EQ(r.texts[0].color.a, 0.5f);
+    ASSERT_EQ(r.texts[0].runs.size(), 1u);
+    EXPECT_TRUE(r.texts[0].runs[0].bold);
+    EXPECT_EQ(r.canvas, (Vec2{1080, 1920}));
+}
+
+TEST_F(PaintListTest, CornersAreCanvasPointsAfterRotation) {
+    GameObject* o = Box("Card", {100, 0}, {200, 100});
+    o->rect()->SetLocalEulerAngles({0, 0, 90});
+    o->AddComponent<Image>();
+    RecordingRenderer r;
+    scene().Draw(r);
+    ASSERT_EQ(r.images.size(), 1u);
+    const Corners& c = r.images[0].corners;
+    // Bottom-left (-100, -50) turned a quarter counter-clockwise is (50, -100) from the centre.
+    EXPECT_NEAR(c[0].x, 540 + 100 + 50, 1e-3);
+    EXPECT_NEAR(c[0].y, 960 + 100, 1e-3);
+    EXPECT_NEAR(c[2].x, 540 + 100 - 50, 1e-3);
+    EXPECT_NEAR(c[2].y, 960 - 100, 1e-3);
+}
+
+TEST_F(PaintListTest, PreserveAspectAndNativeSizeUseTheSpriteSize) {
+    Image::SetSpriteSizeLookup([](std::string_view name) -> std::optional<Vec2> {
+        if (name == "wide") return Vec2{200, 100};
+        return std::nullopt;
+    });
+    GameObject* o = Box("Pic", {0, 0}, {100, 100});
+    auto* image = o->AddComponent<Image>();
+    image->sprite = "wide";
+    image->preserveAspect = true;
+    RecordingRenderer r;
+    scene().Draw(r);
+    ASSERT_EQ(r.images.size(), 1u);
+    EXPECT_NEAR(r.images[0].corners[0].y - r.images[0].corners[1].y, 50, 1e-3) << "letterboxed to 100 x 50";
+
+    image->SetNativeSize();
+    EXPECT_EQ(o->rect()->size(), (Vec2{200, 100}));
+    image->sprite = "unknown";
+    image->SetNativeSize();
+    EXPECT_EQ(o->rect()->size(), (Vec2{200, 100}));
+    image->SetFillAmount(1.5f);
+    EXPECT_FLOAT_EQ(image->fillAmount(), 1);
+    Image::SetSpriteSizeLookup({});
+}

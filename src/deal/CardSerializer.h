@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "deal/CardData.h"
@@ -17,11 +18,16 @@ public:
         'K', 'L', 'M', 'N', 'O', 'P', 'Q', 'R', 'S', 'T', 'U', 'V', 'W', 'X', 'Y', 'Z'};
 
     [[nodiscard]] static std::string CardToAlphabet(const CardData& card);
+    // Letter arithmetic only ("a"-"z" -> 0-25, "A"-"Z" -> 26-51); it does not check membership.
     [[nodiscard]] static int AlphabetToIndex(char c);
+    // Whether code is a valid deal code: 52 letters of the alphabet, each exactly once. Otherwise
+    // names the first fault (length, foreign letter or repeated letter, with its position).
+    [[nodiscard]] static std::optional<std::string> FindCodeFault(std::string_view code);
 
     // Decodes content against paramIn (52 cards in canonical order); paramOut holds the same
-    // records, not copies. No content, or content not 52 long, gives a shuffle instead. A letter
-    // outside the alphabet throws std::out_of_range naming the letter and its position.
+    // records, not copies. No content, or content not 52 long, gives a shuffle instead. Any
+    // character outside the alphabet (a digit, a sign, a byte of a wider character) throws
+    // std::out_of_range naming the letter and its position.
     static void DecodeCardData(const std::vector<CardDataPtr>& paramIn, std::vector<CardDataPtr>& paramOut,
                                const std::optional<std::string>& content);
     // paramOut receives paramIn sorted by one uniform key in [0, 1] per card (a stable sort).

@@ -1,0 +1,63 @@
+#include "data/GamePersister.h"
+
+#include "data/ElapsedTime.h"
+#include "data/RecordFields.h"
+
+namespace {
+engine::Ticks Now() { return engine::Clock::Get().Now(); }
+}  // namespace
+
+// A run that begins in the future means the wall clock was set back; it starts again now rather
+// than waiting for the clock to catch up.
+void GamePersister::UpdateLogin() {
+    const engine::Ticks now = Now();
+    LastLoginTime = now;
+    if (WholeDays(now - BeginContinusLogin) >= 2 || BeginContinusLogin > now) BeginContinusLogin = now;
+}
+
+int GamePersister::ContinusLogin() const {
+    if (BeginContinusLogin <= 0) return 0;
+    const auto days = WholeDays(Now() - BeginContinusLogin);
+    return days > 0 ? static_cast<int>(days) : 0;
+}
+
+bool GamePersister::PopWelcome() const {
+    if (BeginContinusLogin <= 0) return false;
+    return DayAndHourPassed(LastLoginTime, Now());
+}
+
+void GamePersister::UpdateWinTime() { LastWinTime = Now(); }
+
+bool GamePersister::FirstWinInDay() const { return DayAndHourPassed(LastWinTime, Now()); }
+
+void from_json(const nlohmann::json& json, GamePersister& record) {
+    ReadField(json, "Stage", record.Stage);
+    ReadField(json, "RouletteSeq", record.RouletteSeq);
+    ReadField(json, "CrownCount", record.CrownCount);
+    ReadField(json, "LevelID", record.LevelID);
+    ReadField(json, "MagicCount", record.MagicCount);
+    ReadField(json, "LastWinTime", record.LastWinTime);
+    ReadField(json, "SoundSwitch", record.SoundSwitch);
+    ReadField(json, "Tutorial", record.Tutorial);
+    ReadEnum(json, "GameType", record.GameType, static_cast<int>(GameType::Journey) + 1);
+    ReadField(json, "BeginContinusLogin", record.BeginContinusLogin);
+    ReadField(json, "LastLoginTime", record.LastLoginTime);
+    ReadField(json, "HintCount", record.HintCount);
+    ReadField(json, "UndoCount", record.UndoCount);
+}
+
+void to_json(nlohmann::json& json, const GamePersister& record) {
+    json = {{"Stage", record.Stage},
+            {"RouletteSeq", record.RouletteSeq},
+            {"CrownCount", record.CrownCount},
+            {"LevelID", record.LevelID},
+            {"MagicCount", record.MagicCount},
+            {"LastWinTime", record.LastWinTime},
+            {"SoundSwitch", record.SoundSwitch},
+            {"Tutorial", record.Tutorial},
+            {"GameType", static_cast<int>(record.GameType)},
+            {"BeginContinusLogin", record.BeginContinusLogin},
+            {"LastLoginTime", record.LastLoginTime},
+            {"HintCount", record.HintCount},
+            {"UndoCount", record.UndoCount}};
+}

@@ -10,11 +10,17 @@
 
 namespace engine {
 
+class Renderer;
+
 // Runs one frame of dt seconds and advances the engine clock by dt.
 void Step(float dt);
 
 // Puts every engine service back to its fresh state (empty scene, no tweens, no timers, no
 // subscribers, manual clock at zero). Tests call it first so that each starts from a new world.
 void ResetEngine();
+
+// Where step 6 draws; null restores the null renderer. The renderer is not owned.
+void SetRenderer(Renderer* renderer);
+[[nodiscard]] Renderer& CurrentRenderer();
 
 }  // namespace engine

@@ -1,0 +1,167 @@
+#include "engine/time/Routine.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/io/Clock.h"
+#include "engine/io/Log.h"
+#include "engine/io/Web.h"
+#include "engine/time/Guarded.h"
+
+namespace engine {
+namespace {
+
+// Frame times add up in float steps; a wait that ends within this margin has ended.
+constexpr double DueEpsilon = 1e-5;
+
+}  // namespace
+
+void Routine::promise_type::unhandled_exception() {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        LogCallbackFailure("routine", &error);
+    } catch (...) {
+        LogCallbackFailure("routine", nullptr);
+    }
+}
+
+bool Routine::promise_type::Ready() const {
+    const Clock& clock = Clock::Get();
+    if (clock.frameCount() < resumeFrame || clock.time() + DueEpsilon < resumeAt) return false;
+    return !until || until();
+}
+
+Routine& Routine::operator=(Routine&& other) noexcept {
+    if (this != &other) {
+        if (handle_) handle_.destroy();
+        handle_ = std::exchange(other.handle_, {});
+    }
+    return *this;
+}
+
+Routine::~Routine() {
+    if (handle_) handle_.destroy();
+}
+
+void WaitForSeconds::await_suspend(Routine::Handle routine) const {
+    auto& promise = routine.promise();
+    promise.resumeAt = Clock::Get().time() + seconds;
+    promise.resumeFrame = 0;
+    promise.until = nullptr;
+}
+
+void WaitFrames::await_suspend(Routine::Handle routine) const {
+    auto& promise = routine.promise();
+    promise.resumeAt = 0;
+    promise.resumeFrame = Clock::Get().frameCount() + std::max(1, frames);
+    promise.until = nullptr;
+}
+
+void WaitUntil::await_suspend(Routine::Handle routine) const {
+    auto& promise = routine.promise();
+    promise.resumeAt = 0;
+    promise.resumeFrame = 0;
+    promise.until = done;
+}
+
+void WaitForRequest::await_suspend(Routine::Handle routine) const {
+    auto& promise = routine.promise();
+    promise.resumeAt = 0;
+    promise.resumeFrame = 0;
+    std::shared_ptr<WebRequest> watched = request;
+    promise.until = [watched] { return !watched || watched->isDone; };
+}
+
+Routines& Routines::Get() {
+    static Routines routines;
+    return routines;
+}
+
+Routines::~Routines() { Reset(); }
+
+RoutineId Routines::Start(Component* host, Routine routine) {
+    Routine::Handle handle = routine.Release();
+    if (!host || !handle) {
+        if (handle) handle.destroy();
+        Log::Warn("StartCoroutine: needs a host component and a routine");
+        return 0;
+    }
+    auto entry = std::make_unique<Entry>();
+    entry->id = nextId_++;
+    entry->host = Handle<Component>(host);
+    entry->key = host;
+    entry->routine = handle;
+    Entry& started = *entry;
+    entries_.push_back(std::move(entry));
+    Resume(started);
+    return started.id;
+}
+
+void Routines::Resume(Entry& entry) {
+    entry.running = true;
+    entry.routine.resume();
+    entry.running = false;
+    if (entry.routine.done()) entry.stopped = true;
+}
+
+void Routines::Stop(RoutineId id) {
+    for (auto& entry : entries_)
+        if (entry->id == id) entry->stopped = true;
+}
+
+void Routines::StopAll(const Component* host) {
+    for (auto& entry : entries_)
+        if (entry->key == host && entry->host.Get() == host) entry->stopped = true;
+}
+
+bool Routines::IsRunning(RoutineId id) const {
+    return std::any_of(entries_.begin(), entries_.end(), [id](const auto& e) {
+        return e->id == id && !e->stopped && !e->host.Expired();
+    });
+}
+
+std::size_t Routines::Count() const {
+    return std::count_if(entries_.begin(), entries_.end(),
+                         [](const auto& e) { return !e->stopped && !e->host.Expired(); });
+}
+
+void Routines::RunDue() {
+    // Routines started meanwhile have run already up to their first wait.
+    const std::size_t count = entries_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Entry& entry = *entries_[i];
+        if (entry.stopped) continue;
+        if (entry.host.Expired()) {
+            entry.stopped = true;
+            continue;
+        }
+        if (entry.routine.promise().Ready()) Resume(entry);
+    }
+    Sweep();
+}
+
+void Routines::Sweep() {
+    // Ending a routine runs the destructors of its locals, which may start or stop routines:
+    // the list is settled before any frame is destroyed.
+    for (auto& entry : entries_)
+        if (!entry->running && (entry->stopped || entry->host.Expired())) ending_.push_back(entry->routine);
+    std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) {
+        return !e->running && (e->stopped || e->host.Expired());
+    });
+    for (Routine::Handle routine : ending_) routine.destroy();
+    ending_.clear();
+}
+
+void Routines::Reset() {
+    for (auto& entry : entries_) entry->stopped = true;
+    Sweep();
+}
+
+RoutineId StartCoroutine(Component* host, Routine routine) { return Routines::Get().Start(host, std::move(routine)); }
+
+void StopCoroutine(RoutineId id) { Routines::Get().Stop(id); }
+
+void StopAllCoroutines(const Component* host) { Routines::Get().StopAll(host); }
+
+}  // namespace engine

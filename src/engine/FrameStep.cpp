@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/io/Clock.h"
 #include "engine/io/Log.h"
+#include "engine/io/Sound.h"
 #include "engine/io/Web.h"
 #include "engine/time/MainThread.h"
 #include "engine/time/Routine.h"
@@ -17,9 +18,11 @@ namespace {
 NullRenderer nullRenderer;
 Renderer* currentRenderer = &nullRenderer;
 
-void RunDeferredWork() {
+void RunDeferredWork(float dt) {
     // Web results first, so that a routine waiting for a request resumes in the same frame.
     WebRequests::PollCompleted();
+    // Voices advance with the frames, so a silent back end finishes sounds on the manual clock.
+    GetSoundBackend().Update(dt);
     MainThread::Get().RunDue();
     Timers::Get().RunDue();
     Routines::Get().RunDue();
@@ -32,7 +35,7 @@ void Step(float dt) {
     Input::Get().Dispatch();
     Scene::Get().UpdateComponents(dt);
     Tweens::Get().Advance(dt);
-    RunDeferredWork();
+    RunDeferredWork(dt);
     Scene::Get().RemoveDestroyed();
     Scene::Get().Draw(*currentRenderer);
 }

@@ -3,7 +3,8 @@
 //   1. input events of the frame are dispatched to the scene
 //   2. Update of every active component (Start first for components that have not started)
 //   3. tweens advance
-//   4. due main-thread actions, named timers and routines run
+//   4. web completions are delivered, sounds advance, due main-thread actions, named timers and
+//      routines run
 //   5. objects destroyed during the frame are removed
 //   6. the scene is drawn through the current renderer (the null renderer draws nothing)
 // The desktop front end passes the real elapsed time as dt; tests pass what they like.

@@ -1,0 +1,16 @@
+#pragma once
+// Runs the whole bake: every atlas and the sounds on worker threads, then the theme thumbnails,
+// then the index that the game's sprite loader reads (written last, so an interrupted bake
+// leaves no index and the build runs it again).
+#include "BakeJob.h"
+
+#include <filesystem>
+#include <vector>
+
+// Throws std::runtime_error with a message naming the job and what failed.
+void RunBake(const BakeSources& sources, int threads);
+// Every file the bake reads besides its own program, for the build's dependency file.
+[[nodiscard]] std::vector<std::filesystem::path> BakeInputs(const BakeSources& sources);
+// Writes "<target>: <inputs...>" in the make syntax the build tools read.
+void WriteDepfile(const std::filesystem::path& file, const std::filesystem::path& target,
+                  const std::vector<std::filesystem::path>& inputs);

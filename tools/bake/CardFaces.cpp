@@ -1,0 +1,111 @@
+#include "CardFaces.h"
+
+#include "Fonts.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+constexpr double W = CardPixelWidth, H = CardPixelHeight;
+constexpr double Radius = 22;
+
+SuitShape ShapeOf(CardSuit suit) { return SuitShape(int(suit)); }
+
+void DrawPaper(cairo_t* cr, const FaceStyle& style)
+{
+    CardOutlinePath(cr, 1.5);
+    SetVerticalGradient(cr, 0, H, style.paperTop, style.paperBottom);
+    cairo_fill_preserve(cr);
+    SetColor(cr, style.border);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    if (style.trim) {
+        RoundedRect(cr, 9, 9, W - 18, H - 18, Radius - 7);
+        SetColor(cr, style.courtFrame.Alpha(0.8));
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    }
+}
+
+// The rank fills the strip's left part; "10" is condensed so it leaves room for the suit.
+void DrawIndex(cairo_t* cr, CardSuit suit, CardRange range, Rgb ink)
+{
+    const std::string rank(CardRangeNames[size_t(range)]);
+    constexpr double inkHeight = 100, left = 18, top = 20, maxWidth = 134;
+    const double em = inkHeight / TextInkSize(cr, FontKind::Bold, 100, "8").second * 100;
+    const double width = TextInkSize(cr, FontKind::Bold, em, rank).first;
+    const double squeeze = std::min(1.0, maxWidth / width);
+    SetColor(cr, ink);
+    cairo_save(cr);
+    cairo_translate(cr, left, top);
+    cairo_scale(cr, squeeze, 1);
+    DrawTextAt(cr, FontKind::Bold, em, rank, 0, 0);
+    cairo_restore(cr);
+
+    SuitPath(cr, ShapeOf(suit), W - 60, top + inkHeight / 2, 86);
+    cairo_fill(cr);
+}
+
+void DrawCourt(cairo_t* cr, const FaceStyle& style, CardSuit suit, CardRange range, Rgb ink)
+{
+    constexpr double x = 34, y = 156, w = W - 68, h = H - 190;
+    RoundedRect(cr, x, y, w, h, 16);
+    SetColor(cr, style.courtFill);
+    cairo_fill_preserve(cr);
+    SetColor(cr, style.courtFrame);
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+
+    // A crown above the letter: tall for the king, low with a jewel for the queen, none for the jack.
+    if (range != CardRange::Range_J) {
+        const double ch = range == CardRange::Range_K ? 62 : 46;
+        CrownPath(cr, W / 2 - 58, y + 18 + (62 - ch), 116, ch);
+        SetColor(cr, style.courtFrame);
+        cairo_fill(cr);
+        if (range == CardRange::Range_Q) {
+            cairo_arc(cr, W / 2, y + 60, 9, 0, 6.2832);
+            SetColor(cr, ink);
+            cairo_fill(cr);
+        }
+    } else {
+        StarPath(cr, W / 2, y + 50, 34, 14);
+        SetColor(cr, style.courtFrame);
+        cairo_fill(cr);
+    }
+    const std::string letter(CardRangeNames[size_t(range)]);
+    SetColor(cr, ink);
+    DrawTextCentred(cr, FontKind::Serif, 118, letter, W / 2 - 30, y + 148);
+    SuitPath(cr, ShapeOf(suit), W / 2 + 52, y + 150, 62);
+    cairo_fill(cr);
+}
+
+void DrawCentreSuit(cairo_t* cr, CardSuit suit, CardRange range)
+{
+    const double size = range == CardRange::Range_A ? 200 : 168;
+    SuitPath(cr, ShapeOf(suit), W / 2, 160 + (H - 160) / 2, size);
+    cairo_fill(cr);
+}
+
+}  // namespace
+
+void CardOutlinePath(cairo_t* cr, double inset)
+{
+    RoundedRect(cr, inset, inset, W - 2 * inset, H - 2 * inset, Radius - inset / 2);
+}
+
+Surface DrawOwnFace(const FaceStyle& style, CardSuit suit, CardRange range)
+{
+    Surface card = NewSurface(CardPixelWidth, CardPixelHeight);
+    Context ctx = Draw(card);
+    cairo_t* cr = ctx.get();
+    const Rgb ink = IsRed(suit) ? style.red : style.black;
+    DrawPaper(cr, style);
+    DrawIndex(cr, suit, range, ink);
+    SetColor(cr, ink);
+    if (range >= CardRange::Range_J)
+        DrawCourt(cr, style, suit, range, ink);
+    else
+        DrawCentreSuit(cr, suit, range);
+    return card;
+}

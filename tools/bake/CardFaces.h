@@ -1,0 +1,26 @@
+#pragma once
+// The game's own card faces, drawn for a phone: a large rank and suit in the top strip that stays
+// visible when the card is covered in a column, and one big suit (or a framed court figure) below.
+// Recolouring the style gives the other sets of the same design.
+#include "Paint.h"
+#include "Surface.h"
+
+#include "deal/CardTypes.h"
+
+// Cards are about 144 x 200 UI units; baked at twice that for sharpness.
+inline constexpr int CardPixelWidth = 288;
+inline constexpr int CardPixelHeight = 400;
+// The strip of a face-up card left visible by the next card of a column (70 units, baked at 2x).
+inline constexpr int CardVisibleStripPixels = 140;
+
+struct FaceStyle {
+    Rgb paperTop, paperBottom;  // the face's vertical gradient
+    Rgb border;
+    Rgb red, black;             // suit colours
+    Rgb courtFrame, courtFill;  // the panel behind a court card's figure
+    bool trim = false;          // a second inner border line in the frame colour
+};
+
+[[nodiscard]] Surface DrawOwnFace(const FaceStyle& style, CardSuit suit, CardRange range);
+// The card-shaped outline the backs share (rounded corners of the same radius as the faces).
+void CardOutlinePath(cairo_t* cr, double inset = 0);

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "TableFixture.h"
+#include "engine/core/RectTransform.h"
+
+namespace {
+
+class DealTest : public TableFixture {
+protected:
+    // 52 distinct cards: clubs, hearts, diamonds, spades, Ace to King.
+    static std::vector<CardData> OrderedDeck() {
+        std::vector<CardData> deck;
+        for (int i = 0; i < 52; ++i) {
+            CardData card;
+            card.Suit = static_cast<CardSuit>(i / 13);
+            card.Range = static_cast<CardRange>(i % 13);
+            deck.push_back(card);
+        }
+        return deck;
+    }
+};
+
+TEST_F(DealTest, DealIsColumnByColumnWithTheLastCardOfEachFaceUp) {
+    const auto deck = OrderedDeck();
+    standIn->StartGame(deck);
+    EXPECT_EQ(table->stock->Count(), 52);
+    Run(1.2f);
+    int dealt = 0;
+    for (int i = 0; i < 7; ++i) {
+        const CardTableau* column = table->columns[static_cast<std::size_t>(i)];
+        ASSERT_EQ(column->Count(), i + 1);
+        for (int j = 0; j <= i; ++j) {
+            const CardView* card = column->GetCard(j);
+            EXPECT_EQ(card->Data().Index(), deck[static_cast<std::size_t>(dealt++)].Index());
+            EXPECT_EQ(card->FrontVisable(), j == i);
+        }
+    }
+    ASSERT_EQ(table->stock->Count(), 24);
+    EXPECT_EQ(table->stock->LastCard()->Data().Index(), deck[28].Index()) << "entry 28 is drawn first";
+    EXPECT_EQ(table->stock->FirstCard()->Data().Index(), deck[51].Index());
+}
+
+TEST_F(DealTest, CardsLandThirtyUnitsApartWhileTheColumnIsFaceDown) {
+    standIn->StartGame(OrderedDeck());
+    Run(1.2f);
+    const CardTableau* column = table->columns[6];
+    const float H = column->transform()->size().y;
+    for (int k = 0; k < 7; ++k) {
+        const CardView* card = column->GetCard(k);
+        EXPECT_NEAR(card->transform()->anchoredPosition().y + card->Height() / 2, H / 2 - 30.0f * k, 1e-3) << k;
+        EXPECT_NEAR(card->transform()->anchoredPosition().x, 0, 1e-3);
+        EXPECT_NEAR(card->transform()->localEulerAngles().z, 0, 1e-3);
+    }
+}
+
+TEST_F(DealTest, EachCardLeavesAtItsOwnMomentAndTheMenuFollows) {
+    standIn->StartGame(OrderedDeck());
+    Run(TableStandIn::DealDelay);
+    // The moment each card is lifted for its flight, in ms after dealing begins.
+    std::map<const CardView*, int> lifted;
+    int propDeckAt = -1;
+    for (int ms = 1; ms <= 700; ++ms) {
+        engine::Step(0.001f);
+        for (const CardTableau* column : table->columns)
+            for (const CardView* card : column->cards)
+                if (card->canvas->overrideSorting && !lifted.contains(card)) lifted[card] = ms;
+        if (propDeckAt < 0 && CountPosted(UBusEventType::PROPDECK_ENABLE) > 0) propDeckAt = ms;
+    }
+    const std::vector<std::pair<int, int>> column3 = {{6, 145}, {7, 156}, {8, 167}, {9, 178}};
+    for (std::size_t j = 0; j < column3.size(); ++j) {
+        const CardView* card = table->columns[3]->GetCard(static_cast<int>(j));
+        ASSERT_TRUE(lifted.contains(card)) << "card " << column3[j].first;
+        EXPECT_NEAR(lifted[card], column3[j].second, 1) << "card " << column3[j].first;
+    }
+    EXPECT_NEAR(lifted[table->columns[0]->GetCard(0)], 42, 1);
+    EXPECT_NEAR(lifted[table->columns[6]->GetCard(6)], 414, 1);
+    EXPECT_NEAR(propDeckAt, 541, 1);
+    EXPECT_EQ(std::count(Played().begin(), Played().end(), "Sound/deal"), 1);
+}
+
+TEST_F(DealTest, FlightTargetsCountTheCardsAlreadyInTheColumn) {
+    CardTableau* column = table->columns[4];
+    Lay(column, {"#9C", "5H"});
+    CardView* flying = Card("#4S");
+    const float H = column->transform()->size().y;
+    column->FlyTo(flying, 0.0f, false, true);
+    EXPECT_EQ(column->LastCard(), flying) << "counted at once";
+    Run(0.4f);
+    EXPECT_NEAR(flying->transform()->anchoredPosition().y + flying->Height() / 2, H / 2 - 100, 1e-3);
+    EXPECT_FALSE(flying->FrontVisable());
+}
+
+TEST_F(DealTest, ANewDealReusesTheSameCardObjects) {
+    standIn->StartGame(OrderedDeck());
+    Run(1.2f);
+    const auto first = standIn->CardCache;
+    standIn->StartGame(OrderedDeck());
+    Run(1.2f);
+    EXPECT_EQ(standIn->CardCache, first);
+    EXPECT_EQ(table->stock->Count() + table->cardRoot->GetCloseCards().size() + 7, 52u);
+}
+
+}  // namespace

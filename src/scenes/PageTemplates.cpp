@@ -1,0 +1,213 @@
+#include "scenes/PageTemplates.h"
+
+#include <string>
+
+#include "engine/core/Button.h"
+#include "engine/core/CanvasGroup.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Image.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Text.h"
+#include "engine/core/Toggle.h"
+#include "engine/time/Animator.h"
+#include "pages/HomePage.h"
+#include "pages/HomeQuitGame.h"
+#include "pages/NewGamePage.h"
+#include "pages/SettingPage.h"
+#include "pages/WelcomeManager.h"
+#include "platform/AnimatorCallback.h"
+#include "scenes/PopupTemplates.h"
+
+using engine::Vec2;
+using PopupTemplates::AddButton;
+using PopupTemplates::AddImage;
+using PopupTemplates::AddText;
+using PopupTemplates::ButtonSize;
+
+namespace PageTemplates {
+namespace {
+
+constexpr engine::Color DarkText{0.25f, 0.2f, 0.15f, 1};
+constexpr engine::Color LightText{1, 1, 1, 1};
+constexpr float TitleSize = 64;
+constexpr float BodySize = 48;
+constexpr Vec2 MenuButtonSize{800, 130};
+constexpr Vec2 CloseSize{110, 110};
+
+// Each named button calls the page's handler with its own name.
+template <class Page>
+void WireByName(engine::Button* button, Page* page, void (Page::*handler)(const std::string&), std::string name) {
+    engine::Handle<Page> handle(page);
+    button->onClick.AddListener([handle, handler, name] {
+        if (Page* live = handle.Get()) (live->*handler)(name);
+    });
+}
+
+template <class Page>
+engine::Button* NamedButton(engine::GameObject* parent, Page* page, void (Page::*handler)(const std::string&),
+                            const char* name, const char* sprite, const char* label, Vec2 size, Vec2 position) {
+    engine::Button* button = AddButton(parent, name, sprite, label, size, position);
+    WireByName(button, page, handler, name);
+    return button;
+}
+
+// Anchored to a point of the page with the pivot at the same point, so that anchored positions
+// measure from that edge.
+engine::RectTransform* Edge(engine::GameObject* page, const char* name, Vec2 anchor, Vec2 size) {
+    engine::GameObject* object = page->AddChild(name);
+    engine::RectTransform* rect = object->transform();
+    rect->SetAnchors(anchor, anchor);
+    rect->SetPivot(anchor);
+    rect->SetSizeDelta(size);
+    return rect;
+}
+
+engine::Button* CloseButton(engine::GameObject* panel, Vec2 position) {
+    return AddButton(panel, "Close", "CommonUI/button_close", "", CloseSize, position);
+}
+
+}  // namespace
+
+engine::GameObject* HomePage(engine::GameObject* parent) {
+    engine::GameObject* object = PopupTemplates::AddPage(parent, "HomePage");
+    auto* page = object->AddComponent<::HomePage>();
+    page->widget = PopupWidget::HOME_PAGE;
+    engine::GameObject* frame = object->AddChild("PopupBorder");
+    frame->transform()->StretchToParent();
+    frame->AddComponent<engine::CanvasGroup>();
+    page->PopupBorder = frame->transform();
+
+    AddImage(frame, "Logo", "CommonUI/logo", {720, 360}, {0, 520});
+    AddImage(frame, "Crown", "CommonUI/crown", {120, 120}, {-150, 220});
+    AddText(frame, "LevelTitle", "Deals won", BodySize, {400, 80}, {60, 260})->color = LightText;
+    page->level = AddText(frame, "Level", "0", TitleSize, {400, 100}, {60, 180});
+    page->level->color = LightText;
+    page->level->bold = true;
+
+    using Handler = void (::HomePage::*)(const std::string&);
+    const Handler onClick = &::HomePage::OnClick;
+    NamedButton(frame, page, onClick, "Play", "CommonUI/button_green", "Play", ButtonSize, {0, -150});
+    NamedButton(frame, page, onClick, "Theme", "CommonUI/button_blue", "Theme", ButtonSize, {0, -340});
+    NamedButton(frame, page, onClick, "Setting", "CommonUI/button_orange", "Settings", ButtonSize, {0, -530});
+    return object;
+}
+
+engine::GameObject* NewGamePage(engine::GameObject* parent) {
+    engine::GameObject* object = PopupTemplates::AddPage(parent, "NewGamePage");
+    auto* page = object->AddComponent<::NewGamePage>();
+    page->widget = PopupWidget::NEWGAME_MENU;
+
+    page->ExpProccess = Edge(object, "ExpProccess", {0.5f, 1}, {900, 140});
+    page->ExpProccess->SetAnchoredPosition(page->ExpStart);
+    engine::GameObject* strip = page->ExpProccess->gameObject();
+    AddImage(strip, "Bar", "CommonUI/level_bar_bg", {760, 60}, {60, 0});
+    AddImage(strip, "Fill", "CommonUI/level_bar_fill", {740, 44}, {60, 0});
+    AddImage(strip, "Crown", "CommonUI/crown", {120, 120}, {-380, 0});
+
+    page->Menu = Edge(object, "Menu", {0.5f, 0}, {960, 720});
+    page->Menu->SetAnchoredPosition(page->MenuStart);
+    page->PopupBorder = page->Menu;
+    engine::GameObject* menu = page->Menu->gameObject();
+    menu->AddComponent<engine::Image>()->sprite = "CommonUI/panel_bg";
+    AddText(menu, "Title", "New Game", TitleSize, {700, 100}, {0, 290})->color = DarkText;
+
+    using Handler = void (::NewGamePage::*)(const std::string&);
+    const Handler onClick = &::NewGamePage::OnMenuClick;
+    NamedButton(menu, page, onClick, "Daily", "CommonUI/button_purple", "Daily Deal", MenuButtonSize, {0, 150});
+    NamedButton(menu, page, onClick, "Winning", "CommonUI/button_green", "Winnable Deal", MenuButtonSize, {0, 5});
+    NamedButton(menu, page, onClick, "Random", "CommonUI/button_blue", "Random Deal", MenuButtonSize, {0, -140});
+    NamedButton(menu, page, onClick, "Replay", "CommonUI/button_orange", "Replay", MenuButtonSize, {0, -285});
+    page->ClosedButton = CloseButton(menu, {420, 300});
+    return object;
+}
+
+engine::GameObject* SettingPage(engine::GameObject* parent) {
+    engine::GameObject* object = PopupTemplates::AddPage(parent, "SettingPage");
+    auto* page = object->AddComponent<::SettingPage>();
+    page->widget = PopupWidget::SETTING_PAGE;
+
+    page->Border = Edge(object, "Border", {0.5f, 0}, {960, 700});
+    page->Border->SetAnchoredPosition(page->MenuStart);
+    page->PopupBorder = page->Border;
+    engine::GameObject* sheet = page->Border->gameObject();
+    sheet->AddComponent<engine::Image>()->sprite = "CommonUI/panel_bg";
+    AddText(sheet, "Title", "Settings", TitleSize, {700, 100}, {0, 260})->color = DarkText;
+    AddImage(sheet, "SoundIcon", "CommonUI/icon_sound_on", {100, 100}, {-330, 60});
+    AddText(sheet, "SoundLabel", "Sound", BodySize, {300, 100}, {-120, 60})->color = DarkText;
+
+    engine::GameObject* sound = sheet->AddChild("Sound");
+    sound->transform()->SetSizeDelta({180, 90});
+    sound->transform()->SetAnchoredPosition({260, 60});
+    sound->AddComponent<engine::Image>()->sprite = ::SettingPage::SwitchOnSprite;
+    page->switchButton = sound->AddComponent<engine::Toggle>();
+    page->switchButton->SetIsOn(true, false);
+    AddImage(sound, "Cursor", "CommonUI/toggle_knob", {80, 80}, ::SettingPage::KnobOn);
+    // The switch flips itself on a click; the handler then sets it from the sound state.
+    engine::Handle<::SettingPage> handle(page);
+    page->switchButton->onValueChanged.AddListener([handle](bool) {
+        if (::SettingPage* live = handle.Get()) live->OnClick("Sound");
+    });
+    page->ClosedButton = CloseButton(sheet, {420, 280});
+    return object;
+}
+
+engine::GameObject* PauseGame(engine::GameObject* parent) {
+    engine::GameObject* object = PopupTemplates::AddPage(parent, "PauseGame");
+    auto* page = object->AddComponent<HomeQuitGame>();
+    page->widget = PopupWidget::PauseGame;
+    page->PopupBorder = PopupTemplates::AddPanel(object);
+    engine::GameObject* panel = page->PopupBorder->gameObject();
+    AddText(panel, "Title", "Paused", TitleSize, {700, 100}, {0, 340})->color = DarkText;
+
+    using Handler = void (HomeQuitGame::*)(const std::string&);
+    const Handler onClick = &HomeQuitGame::OnClick;
+    NamedButton(panel, page, onClick, "newgame", "CommonUI/button_green", "New Game", ButtonSize, {0, 150});
+    NamedButton(panel, page, onClick, "replay", "CommonUI/button_blue", "Replay", ButtonSize, {0, -40});
+    NamedButton(panel, page, onClick, "home", "CommonUI/button_orange", "Home", ButtonSize, {0, -230});
+    engine::Button* close = CloseButton(panel, {370, 390});
+    WireByName(close, page, onClick, "close");
+    return object;
+}
+
+WelcomeManager* Welcome(engine::GameObject* parent) {
+    engine::GameObject* object = parent->AddChild("Welcome");
+    object->SetActive(false);
+    object->transform()->StretchToParent();
+    object->AddComponent<engine::Image>()->color = {0, 0, 0, PopupTemplates::DimAlpha};
+    object->AddComponent<engine::CanvasGroup>();
+    AddText(object, "Title", "Welcome back!", 80, {900, 140}, {0, 520})->color = LightText;
+    engine::Image* day = AddImage(object, "DayNum", "welcome/welcome_day_0", {720, 720});
+
+    auto* welcome = object->AddComponent<WelcomeManager>();
+    for (int n = 0; n <= WelcomeManager::LastDay; ++n) welcome->DaySprite.push_back("welcome/welcome_day_" + std::to_string(n));
+    welcome->DayNum = day;
+    welcome->triggers = object->AddComponent<AnimatorCallback>();
+    welcome->WelcomeAnimation = object->AddComponent<engine::Animator>();
+    welcome->WelcomeAnimation->AddState(WelcomeManager::ShowState, WelcomeShow());
+    return welcome;
+}
+
+std::shared_ptr<const engine::AnimationClip> WelcomeShow() {
+    using engine::AnimatedProperty;
+    using engine::AnimationCurve;
+    static const auto clip = [] {
+        auto show = std::make_shared<engine::AnimationClip>(WelcomeManager::ShowState, WelcomeLength);
+        const auto pop = AnimationCurve::Linear({{0.1f, 0.6f}, {0.45f, 1.1f}, {0.6f, 1}});
+        show->AddCurve("", AnimatedProperty::GroupAlpha,
+                       AnimationCurve::Linear({{0, 0}, {0.3f, 1}, {WelcomeLength - 0.3f, 1}, {WelcomeLength, 0}}))
+            .AddCurve("DayNum", AnimatedProperty::ScaleX, pop)
+            .AddCurve("DayNum", AnimatedProperty::ScaleY, pop)
+            .AddEvent(WelcomeLength, "finish");
+        return show;
+    }();
+    return clip;
+}
+
+std::vector<Widget> Widgets() {
+    return {{PopupWidget::HOME_PAGE, HomePage},
+            {PopupWidget::NEWGAME_MENU, NewGamePage},
+            {PopupWidget::SETTING_PAGE, SettingPage},
+            {PopupWidget::PauseGame, PauseGame}};
+}
+
+}  // namespace PageTemplates

@@ -1,0 +1,118 @@
+#include "scenes/PopupTemplates.h"
+
+#include <utility>
+
+#include "engine/core/Button.h"
+#include "engine/core/Canvas.h"
+#include "engine/core/CanvasGroup.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Image.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Text.h"
+#include "flow/PopUpPage.h"
+
+namespace PopupTemplates {
+namespace {
+
+constexpr engine::Color LabelColor{1, 1, 1, 1};
+constexpr engine::Color DarkText{0.25f, 0.2f, 0.15f, 1};
+constexpr float TitleSize = 64;
+constexpr float BodySize = 44;
+constexpr float LabelSize = 52;
+
+engine::GameObject* Place(engine::GameObject* parent, std::string name, engine::Vec2 size, engine::Vec2 position) {
+    engine::GameObject* child = parent->AddChild(std::move(name));
+    child->transform()->SetSizeDelta(size);
+    child->transform()->SetAnchoredPosition(position);
+    return child;
+}
+
+engine::GameObject* AdBreak(engine::GameObject* parent) {
+    engine::GameObject* object = AddPage(parent, "AdBreak");
+    auto* page = object->AddComponent<PopUpPage>();
+    page->widget = PopupWidget::AD_BREAK;
+    page->PopupBorder = AddPanel(object, {700, 300});
+    AddText(page->PopupBorder->gameObject(), "Message", "Ad break", BodySize, {600, 120})->color = DarkText;
+    return object;
+}
+
+engine::GameObject* MagicWandGuide(engine::GameObject* parent) {
+    engine::GameObject* object = AddPage(parent, "MagicWandGuide");
+    auto* page = object->AddComponent<PopUpPage>();
+    page->widget = PopupWidget::MagicWandGuide;
+    page->PopupBorder = AddPanel(object);
+    engine::GameObject* panel = page->PopupBorder->gameObject();
+    AddText(panel, "Title", "Magic Wand", TitleSize, {760, 100}, {0, 340})->color = DarkText;
+    AddImage(panel, "Icon", "CommonUI/magic_wand", {220, 220}, {0, 150});
+    AddText(panel, "Message", "Tap the wand, then pick a column:\nits hidden cards come out and find a place.",
+            BodySize, {760, 220}, {0, -80})
+        ->color = DarkText;
+    page->ClosedButton = AddButton(panel, "OK", "CommonUI/button_green", "OK", ButtonSize, {0, -330});
+    return object;
+}
+
+}  // namespace
+
+PopupManager* BuildPopupRoot(engine::GameObject* parent) {
+    engine::GameObject* root = parent->AddChild("PopupRoot");
+    root->transform()->StretchToParent();
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = PopupSortingOrder;
+    auto* manager = root->AddComponent<PopupManager>();
+    manager->root = root;
+    return manager;
+}
+
+engine::Image* AddImage(engine::GameObject* parent, std::string name, std::string sprite, engine::Vec2 size,
+                        engine::Vec2 position) {
+    auto* image = Place(parent, std::move(name), size, position)->AddComponent<engine::Image>();
+    image->sprite = std::move(sprite);
+    image->raycastTarget = false;
+    return image;
+}
+
+engine::Text* AddText(engine::GameObject* parent, std::string name, std::string text, float fontSize,
+                      engine::Vec2 size, engine::Vec2 position) {
+    auto* label = Place(parent, std::move(name), size, position)->AddComponent<engine::Text>();
+    label->text = std::move(text);
+    label->fontSize = fontSize;
+    label->alignment = engine::TextAnchor::MiddleCenter;
+    label->raycastTarget = false;
+    return label;
+}
+
+engine::Button* AddButton(engine::GameObject* parent, std::string name, std::string sprite, std::string label,
+                          engine::Vec2 size, engine::Vec2 position) {
+    engine::GameObject* object = Place(parent, std::move(name), size, position);
+    object->AddComponent<engine::Image>()->sprite = std::move(sprite);
+    auto* button = object->AddComponent<engine::Button>();
+    if (!label.empty()) {
+        engine::Text* text = AddText(object, "Label", std::move(label), LabelSize, size);
+        text->color = LabelColor;
+        text->bold = true;
+    }
+    return button;
+}
+
+engine::GameObject* AddPage(engine::GameObject* parent, std::string name) {
+    engine::GameObject* page = parent->AddChild(std::move(name));
+    page->transform()->StretchToParent();
+    auto* dim = page->AddComponent<engine::Image>();
+    dim->color = {0, 0, 0, DimAlpha};
+    page->SetActive(false);
+    return page;
+}
+
+engine::RectTransform* AddPanel(engine::GameObject* page, engine::Vec2 size, engine::Vec2 position) {
+    engine::GameObject* panel = Place(page, "PopupBorder", size, position);
+    panel->AddComponent<engine::Image>()->sprite = "CommonUI/panel_bg";
+    panel->AddComponent<engine::CanvasGroup>();
+    return panel->transform();
+}
+
+std::vector<Widget> Widgets() {
+    return {{PopupWidget::AD_BREAK, AdBreak}, {PopupWidget::MagicWandGuide, MagicWandGuide}};
+}
+
+}  // namespace PopupTemplates

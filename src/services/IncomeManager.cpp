@@ -1,0 +1,31 @@
+#include "services/IncomeManager.h"
+
+#include "engine/io/Clock.h"
+#include "engine/time/MainThread.h"
+#include "flow/PopupManager.h"
+#include "platform/InterstitialHook.h"
+#include "platform/TarnADManager.h"
+
+namespace {
+[[nodiscard]] double SinceLaunch() { return engine::Clock::Get().RealtimeSinceStartup(); }
+}  // namespace
+
+bool IncomeManager::IsInterCoolDown() const { return SinceLaunch() - inter_last_time < CoolDownSeconds; }
+
+void IncomeManager::ShowInter(const std::string& position) {
+    if (IsInterCoolDown() || !TarnADManager::Instance()->IsInterReady(position, GameType)) return;
+    if (popupMananger) popupMananger->PopUp(PopupWidget::AD_BREAK, false);
+    inter_last_time = static_cast<float>(SinceLaunch());
+    engine::Handle<IncomeManager> self(this);
+    engine::MainThread::Get().Post(
+        [self, position] {
+            if (self->popupMananger) self->popupMananger->PopHide(PopupWidget::AD_BREAK, false);
+            TarnADManager::Instance()->ShowInter(position, GameType);
+        },
+        AdBreakSeconds, this);
+}
+
+void IncomeManager::Install(PopupManager* popups) {
+    Instance()->popupMananger = popups;
+    InterstitialHook::Install([](const std::string& position) { Instance()->ShowInter(position); });
+}

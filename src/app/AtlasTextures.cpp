@@ -1,0 +1,59 @@
+#include "app/AtlasTextures.h"
+
+#include <future>
+#include <vector>
+
+#include "engine/io/Log.h"
+
+namespace app {
+
+void AtlasTextures::Sync(const engine::Sprites& sprites) {
+    if (sprites.RequiredGeneration() == syncedGeneration_) return;
+    syncedGeneration_ = sprites.RequiredGeneration();
+    std::vector<std::string> released;
+    for (const auto& [name, texture] : textures_)
+        if (!sprites.IsRequired(name)) released.push_back(name);
+    for (const auto& name : released) Unload(name);
+
+    // Decoding the pictures is most of the start-up time; it runs on worker threads, one per
+    // atlas, while textures are made here, on the renderer's thread.
+    std::vector<std::pair<const engine::AtlasInfo*, std::future<SDL_Surface*>>> decoding;
+    for (const auto& name : sprites.RequiredAtlases()) {
+        const auto* atlas = sprites.FindAtlas(name);
+        if (!atlas || Find(name) || failed_.contains(name)) continue;
+        decoding.emplace_back(atlas, std::async(std::launch::async, [path = atlas->image.string()] {
+                                  return IMG_Load(path.c_str());
+                              }));
+    }
+    for (auto& [atlas, surface] : decoding) AddTexture(*atlas, SurfacePtr{surface.get()});
+}
+
+SDL_Texture* AtlasTextures::Find(std::string_view atlas) const {
+    const auto it = textures_.find(atlas);
+    return it == textures_.end() ? nullptr : it->second.get();
+}
+
+SDL_Texture* AtlasTextures::Load(const engine::AtlasInfo& atlas) {
+    if (auto* loaded = Find(atlas.name)) return loaded;
+    if (failed_.contains(atlas.name)) return nullptr;
+    return AddTexture(atlas, SurfacePtr{IMG_Load(atlas.image.string().c_str())});
+}
+
+SDL_Texture* AtlasTextures::AddTexture(const engine::AtlasInfo& atlas, SurfacePtr surface) {
+    TexturePtr texture{surface ? SDL_CreateTextureFromSurface(renderer_, surface.get()) : nullptr};
+    if (!texture) {
+        engine::Log::Error("atlas \"" + atlas.name + "\": cannot load " + atlas.image.string() + ": " +
+                           (surface ? SDL_GetError() : IMG_GetError()));
+        failed_.insert(atlas.name);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    return textures_.emplace(atlas.name, std::move(texture)).first->second.get();
+}
+
+void AtlasTextures::Unload(std::string_view atlas) {
+    if (const auto it = textures_.find(atlas); it != textures_.end()) textures_.erase(it);
+    if (const auto it = failed_.find(atlas); it != failed_.end()) failed_.erase(it);
+}
+
+}  // namespace app

@@ -1,0 +1,74 @@
+#include "app/DesktopWindow.h"
+
+#include <stdexcept>
+#include <string_view>
+
+#include "app/FrontEndHooks.h"
+#include "engine/core/Scene.h"
+
+namespace app {
+
+DesktopWindow::DesktopWindow(const WindowSettings& settings) {
+    // Without a display SDL quietly falls back to its offscreen driver: a window nobody can see
+    // or close. Only someone who asked for that driver gets it.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::string_view(driver) == "offscreen" && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
+        throw std::runtime_error("no display to open the window on (SDL_VIDEODRIVER=offscreen draws without one)");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    window_.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   settings.width, settings.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window_) throw std::runtime_error(std::string("cannot open the window: ") + SDL_GetError());
+    sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
+    if (!sdlRenderer_) sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!sdlRenderer_)
+        throw std::runtime_error(std::string("cannot make a renderer for the window: ") + SDL_GetError());
+    renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_.get());
+    FollowWindowSize();
+}
+
+WindowSize DesktopWindow::size() const {
+    WindowSize size;
+    SDL_GetWindowSize(window_.get(), &size.width, &size.height);
+    return size;
+}
+
+bool DesktopWindow::PumpEvents(const std::function<void(const SDL_Event&)>& other) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) HandleEvent(event, other);
+    return open_;
+}
+
+void DesktopWindow::Present() { SDL_RenderPresent(sdlRenderer_.get()); }
+
+void DesktopWindow::HandleEvent(const SDL_Event& event, const std::function<void(const SDL_Event&)>& other) {
+    if (pointers_.Handle(event, size(), engine::Scene::Get().canvasSize())) return;
+    switch (event.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING:
+            if (open_) RunHook(Hooks().onQuit);
+            open_ = false;
+            return;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) FollowWindowSize();
+            break;
+        case SDL_KEYDOWN:
+            if (IsBackKey(event.key.keysym.sym) && event.key.repeat == 0) {
+                RunHook(Hooks().onBack);
+                return;
+            }
+            break;
+        default:
+            break;
+    }
+    if (other) other(event);
+}
+
+void DesktopWindow::FollowWindowSize() {
+    const WindowSize window = size();
+    if (window.width > 0 && window.height > 0)
+        engine::Scene::Get().SetCanvasSizeFromWindow(window.width, window.height);
+}
+
+bool IsBackKey(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_AC_BACK; }
+
+}  // namespace app

@@ -1,0 +1,30 @@
+#include "app/FramePacer.h"
+
+#include <algorithm>
+
+#include <SDL.h>
+
+namespace app {
+namespace {
+
+constexpr double LongestFrame = 0.25;
+constexpr int DefaultFrameRate = 60;
+
+}  // namespace
+
+FramePacer::FramePacer() : lastFrame_(Now()) {}
+
+double FramePacer::Now() const {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+float FramePacer::NextFrame(int targetFrameRate) {
+    const double due = lastFrame_ + 1.0 / (targetFrameRate > 0 ? targetFrameRate : DefaultFrameRate);
+    while (Now() < due) SDL_Delay(1);
+    const double now = Now();
+    const double elapsed = std::min(now - lastFrame_, LongestFrame);
+    lastFrame_ = now;
+    return static_cast<float>(elapsed);
+}
+
+}  // namespace app

@@ -1,0 +1,172 @@
+#include "app/SdlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/TextLayout.h"
+#include "engine/io/Log.h"
+#include "engine/io/Sprites.h"
+
+namespace app {
+namespace {
+
+using engine::Vec2;
+
+SDL_Color ToSdl(engine::Color c) {
+    auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
+
+const std::vector<FillTriangle>& WholeQuad() {
+    static const std::vector<FillTriangle> whole = FillTriangles({});
+    return whole;
+}
+
+// The label's box on the canvas: its top-left corner and unit vectors along its top and left
+// edges, so text follows the label's rotation.
+struct TextFrame {
+    Vec2 origin, right, down;
+    Vec2 size;
+};
+
+Vec2 Direction(Vec2 v, Vec2 fallback) {
+    const float length = v.Length();
+    return length > 0 ? v / length : fallback;
+}
+
+TextFrame FrameOf(const engine::Corners& corners) {
+    const Vec2 across = corners[2] - corners[1];
+    const Vec2 downward = corners[0] - corners[1];
+    return {corners[1], Direction(across, {1, 0}), Direction(downward, {0, 1}), {across.Length(), downward.Length()}};
+}
+
+engine::Corners PieceCorners(const TextFrame& frame, Vec2 position, Vec2 size) {
+    const Vec2 topLeft = frame.origin + frame.right * position.x + frame.down * position.y;
+    const Vec2 across = frame.right * size.x;
+    const Vec2 downward = frame.down * size.y;
+    return {topLeft + downward, topLeft, topLeft + across, topLeft + across + downward};
+}
+
+// SDL's software renderer draws two triangles that make an upright rectangle as a plain scaled
+// copy, which ignores a picture turned by a quarter (its texture axes then run across the screen
+// axes). Splitting each triangle at its centre keeps such draws on the true triangle path.
+bool QuarterTurned(const engine::Corners& corners) {
+    const Vec2 across = corners[2] - corners[1];
+    return std::abs(across.x) < 1e-3f * std::abs(across.y);
+}
+
+std::vector<FillTriangle> SplitAtCentres(const std::vector<FillTriangle>& triangles) {
+    std::vector<FillTriangle> split;
+    for (const auto& t : triangles) {
+        const Vec2 centre = (t.a + t.b + t.c) / 3;
+        split.push_back({t.a, t.b, centre});
+        split.push_back({t.b, t.c, centre});
+        split.push_back({t.c, t.a, centre});
+    }
+    return split;
+}
+
+engine::Color RunColor(const PlacedText& piece, engine::Color label) {
+    if (!piece.color) return label;
+    engine::Color own = *piece.color;
+    own.a *= label.a;
+    return own;
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), atlases_(renderer), texts_(renderer) {}
+
+void SdlRenderer::BeginFrame(Vec2 canvasSize) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    scale_ = canvasSize.x > 0 ? static_cast<float>(width) / canvasSize.x : 1.0f;
+    atlases_.Sync(engine::Sprites::Get());
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::DrawImage(const engine::ImageDraw& image) {
+    const auto triangles = FillTriangles({image.fillMethod, image.fillAmount, image.fillOrigin, image.fillClockwise});
+    if (triangles.empty() || image.color.a <= 0) return;
+    Source source;
+    if (!image.sprite.empty() && !FindSprite(image.sprite, source)) return;
+    DrawQuad(image.corners, image.color, source, triangles);
+}
+
+void SdlRenderer::DrawText(const engine::TextDraw& text) {
+    if (text.color.a <= 0) return;
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * scale_)));
+    TTF_Font* font = texts_.Font(text.bold, pixelSize);
+    if (!font) return;
+    const TextFrame frame = FrameOf(text.corners);
+    const TextBox box{frame.size, text.alignment, static_cast<float>(TTF_FontLineSkip(font)) / scale_, text.bold};
+    const auto measure = [&](std::string_view piece, bool bold) {
+        return texts_.Measure(piece, bold, pixelSize) / scale_;
+    };
+    for (const auto& piece : LayoutText(text.runs, box, measure)) {
+        const auto* rendered = texts_.Render(piece.text, piece.bold, pixelSize);
+        if (!rendered) continue;
+        const Vec2 size{static_cast<float>(rendered->width) / scale_, static_cast<float>(rendered->height) / scale_};
+        DrawQuad(PieceCorners(frame, piece.position, size), RunColor(piece, text.color),
+                 Source{rendered->texture.get()}, WholeQuad());
+    }
+}
+
+void SdlRenderer::EndFrame() { texts_.EndFrame(); }
+
+void SdlRenderer::DrawQuad(const engine::Corners& canvasCorners, engine::Color color, const Source& source,
+                           const std::vector<FillTriangle>& triangles) {
+    if (source.texture && QuarterTurned(canvasCorners)) {
+        DrawTriangles(canvasCorners, color, source, SplitAtCentres(triangles));
+        return;
+    }
+    DrawTriangles(canvasCorners, color, source, triangles);
+}
+
+void SdlRenderer::DrawTriangles(const engine::Corners& canvasCorners, engine::Color color, const Source& source,
+                                const std::vector<FillTriangle>& triangles) {
+    const SDL_Color vertexColor = ToSdl(color);
+    vertices_.clear();
+    for (const auto& triangle : triangles) {
+        for (const Vec2 unit : {triangle.a, triangle.b, triangle.c}) {
+            const Vec2 at = MapUnitPoint(unit, canvasCorners) * scale_;
+            // Texture rows run downwards while the unit square's v runs up.
+            const SDL_FPoint uv{source.uv.x + unit.x * source.uv.w, source.uv.y + (1 - unit.y) * source.uv.h};
+            vertices_.push_back({SDL_FPoint{at.x, at.y}, vertexColor, uv});
+        }
+    }
+    SDL_RenderGeometry(renderer_, source.texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+}
+
+bool SdlRenderer::FindSprite(std::string_view sprite, Source& source) {
+    const auto& sprites = engine::Sprites::Get();
+    const auto* ref = sprites.TryFind(sprite);
+    if (!ref) {
+        WarnOnce("sprite \"" + std::string(sprite) + "\" is not in any required atlas; it is not drawn");
+        return false;
+    }
+    const auto* atlas = sprites.FindAtlas(ref->atlas);
+    source.texture = atlases_.Find(ref->atlas);
+    if (!source.texture || !atlas || atlas->width <= 0 || atlas->height <= 0) {
+        WarnOnce("sprite \"" + std::string(sprite) + "\": its atlas \"" + ref->atlas +
+                 "\" is not required or did not load; it is not drawn");
+        return false;
+    }
+    const auto w = static_cast<float>(atlas->width), h = static_cast<float>(atlas->height);
+    source.uv = {static_cast<float>(ref->rect.x) / w, static_cast<float>(ref->rect.y) / h,
+                 static_cast<float>(ref->rect.w) / w, static_cast<float>(ref->rect.h) / h};
+    return true;
+}
+
+void SdlRenderer::WarnOnce(const std::string& message) {
+    if (warned_.insert(message).second) engine::Log::Warn(message);
+}
+
+engine::Corners RectCorners(const engine::Rect& rect) {
+    const float right = rect.x + rect.width, bottom = rect.y + rect.height;
+    return {Vec2{rect.x, bottom}, Vec2{rect.x, rect.y}, Vec2{right, rect.y}, Vec2{right, bottom}};
+}
+
+}  // namespace app

@@ -45,6 +45,7 @@ struct TextDraw {
     std::span<const TextRun> runs;
     // Colour of runs without their own; runs with their own get this colour's alpha multiplied in.
     Color color;
+    // In canvas units: the label's own size times its scale on the canvas.
     float fontSize = 32;
     bool bold = false;
     TextAnchor alignment = TextAnchor::UpperLeft;

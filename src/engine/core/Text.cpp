@@ -25,7 +25,8 @@ void Text::Paint(Renderer& renderer, const PaintEntry& entry) const {
     TextDraw draw;
     draw.runs = runs();
     draw.color = EffectiveColor(entry.alpha);
-    draw.fontSize = fontSize;
+    // The label's scale (a popup zooming in, a shrunken page) scales its letters too.
+    draw.fontSize = fontSize * entry.localToCanvas.AxisScale().y;
     draw.bold = bold;
     draw.alignment = alignment;
     draw.corners = ScreenCorners(entry.localToCanvas, entry.rect);

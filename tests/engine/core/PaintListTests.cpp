@@ -119,6 +119,19 @@ TEST_F(PaintListTest, CornersAreCanvasPointsAfterRotation) {
     EXPECT_NEAR(c[2].y, 960 - 100, 1e-3);
 }
 
+// A label inside a page that zooms in must grow with its box, not keep its full size.
+TEST_F(PaintListTest, TextSizeFollowsTheScaleOnTheCanvas) {
+    GameObject* page = Box("Page", {0, 0}, {400, 400});
+    page->rect()->SetLocalScale({0.5f, 0.5f, 1});
+    auto* label = Box("Label", {0, 0}, {200, 40}, page)->AddComponent<Text>();
+    label->text = "Hi";
+    label->fontSize = 40;
+    RecordingRenderer r;
+    scene().Draw(r);
+    ASSERT_EQ(r.texts.size(), 1u);
+    EXPECT_FLOAT_EQ(r.texts[0].fontSize, 20);
+}
+
 TEST_F(PaintListTest, PreserveAspectAndNativeSizeUseTheSpriteSize) {
     Image::SetSpriteSizeLookup([](std::string_view name) -> std::optional<Vec2> {
         if (name == "wide") return Vec2{200, 100};

@@ -152,8 +152,9 @@ void CardTableau::Homing(CardView* card) {
 
 void CardTableau::CloseLastCard() {
     if (cards.empty()) return;
-    UBus::Post(UBusEventType::CARD_CLOSE);
+    // Turned first, so that whoever hears CARD_CLOSE sees the card face down.
     LastCard()->TurnClose(true);
+    UBus::Post(UBusEventType::CARD_CLOSE);
 }
 
 void CardTableau::FlyTo(CardView* card, float deplay, bool visable, bool rotator) {

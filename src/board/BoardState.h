@@ -1,0 +1,6 @@
+#pragma once
+// The board's state as the headless driver's dump shows it: "undo" (how many moves can be
+// taken back now) and "autoCollect" (whether the auto-collect button is on offer).
+[[nodiscard]] int BoardUndoCount();
+// False when the scene holds no board.
+[[nodiscard]] bool BoardAutoCollectOffered();

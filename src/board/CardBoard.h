@@ -1,0 +1,127 @@
+#pragma once
+// The controller of the card table: starts a deal (generated, or the tutorial's hand-made
+// layout), turns touches into moves that the piles allow, keeps the per-deal counters, runs the
+// automatic foundation moves, offers and runs the final auto-collect, books the win, and runs
+// the magic wand's column choice. The rules of play stay with the piles and the pile groups.
+#include <vector>
+
+#include "board/BoardHooks.h"
+#include "deal/CardTypes.h"
+#include "engine/core/Component.h"
+#include "engine/core/EventSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Raycast.h"
+#include "engine/core/Template.h"
+#include "platform/UBus.h"
+#include "table/MoveAction.h"
+
+class CardDeck;
+class CardView;
+class FlipsTableau;
+class FoundationDeck;
+class StarterTableau;
+class Tableau;
+
+class CardBoard : public engine::Component,
+                  public engine::IPointerDownHandler,
+                  public engine::IDragHandler,
+                  public engine::IPointerUpHandler {
+public:
+    static constexpr float DistributeDelay = 0.1f;
+    static constexpr float DealHintDelay = 10;
+    static constexpr float TouchHintDelay = 15;
+    static constexpr float IdleHintDelay = 35;
+    // CHECK_COLLECT events handled since the player's last move before the chain stops.
+    static constexpr int AutoMoveLimit = 5;
+    static constexpr float CollectDelay = 0.03f;
+    static constexpr int WinCrowns = 104;
+    static constexpr int TableauCards = 28;
+
+    // Filled by the game's set-up: the parts above the board.
+    BoardHooks hooks;
+
+    // Carries the dragged cards and follows the pointer.
+    engine::GameObject* Exchange = nullptr;
+    FoundationDeck* foundationDeck = nullptr;
+    // The pile last passed over during the drag: the drop target.
+    Tableau* cardTableau = nullptr;
+    // The picked card and every card lying on it.
+    std::vector<CardView*> Cards;
+    // Index = place in the deal (0-51); created on first use, reused from deal to deal.
+    std::vector<engine::GameObject*> CardCache;
+    bool IsBeginDraging = false;
+    bool IsTouching = false;
+    // The player has touched the table during this deal: the clock runs from then.
+    bool BeginTiming = false;
+    bool MagicwandShow = false;
+    CardDeck* CardRoot = nullptr;
+    engine::Template CardTemplate;
+    // Where card objects are made and parked before a deal.
+    engine::GameObject* Starter = nullptr;
+    ::StarterTableau* starterTableau = nullptr;
+    ::FlipsTableau* FlipsTableau = nullptr;
+    BoardBanner* topBanner = nullptr;
+    engine::GameObject* AutoCollectButton = nullptr;
+    // Near the magic wand button: where the hint's hand points when nothing else can move.
+    engine::GameObject* MagicHand = nullptr;
+    // Automatic foundation moves since the player's last move.
+    int autoCollectCount = 0;
+    // Stock draws since the player's last move.
+    int FlipCount = 0;
+
+    void Awake() override;
+
+    void StartGame(GameType gameType, bool isNewGame);
+    void Clear();
+    engine::GameObject* GetCardObj(int index);
+    void AutoCollect();
+
+    [[nodiscard]] std::vector<engine::GameObject*> WinCards() const;
+    [[nodiscard]] bool ReallyStarted() const { return BeginTiming; }
+    [[nodiscard]] ::StarterTableau* StarterTableau() const { return starterTableau; }
+    [[nodiscard]] bool IsCollectOffered() const;
+
+    void SetTableuTutorial(int tableu, bool floatUp);
+    void SetFoundationTutorial(int stackId, bool floatUp);
+    [[nodiscard]] std::vector<CardView*> GetTableuOpenCards(int tableu) const;
+
+    void OnEvent(const UBusEvent& e);
+    void OnPointerDown(engine::PointerEventData& e) override;
+    void OnDrag(engine::PointerEventData& e) override;
+    void OnPointerUp(engine::PointerEventData& e) override;
+
+    // The hint prop: plays up to three moves, or points with the hand.
+    void Hint();
+    // The automatic arrow on one possible move; re-arms itself while the player is idle.
+    void CheckAutoHint();
+    [[nodiscard]] bool CheckFoundatioHint(const std::vector<CardView*>& foundationCards, CardView* cardView);
+
+private:
+    void ShowCollect(bool collect);
+    void StartPuzzle();
+    void LayOutPuzzle();
+    void DistributeCards();
+    void CheckCollect();
+    void AsyncCollect();
+    void Win();
+    void UpdateSelect(const std::vector<engine::RaycastResult>& hits);
+    [[nodiscard]] const std::vector<engine::RaycastResult>& GetCardsRootResults() const { return hits_; }
+
+    void PickCards();
+    void Drop();
+    void Tap();
+    void ChooseWandColumn();
+    [[nodiscard]] std::vector<MoveAction> WandMoves(Tableau* column, const std::vector<CardView*>& drawn) const;
+    [[nodiscard]] CardView* NextCollectCard() const;
+    [[nodiscard]] int CardsLeftToCollect() const;
+    // A drop, a tap or a move the board makes for the player.
+    void CountPlayerMove();
+    void AddStep();
+    void ScheduleAutoHint(float delay);
+    [[nodiscard]] bool TutorialShowing() const;
+    void TutorialNext() const;
+
+    std::vector<engine::RaycastResult> hits_;
+    // The pointer of the touch in progress: other fingers are ignored until it is lifted.
+    int touchPointer_ = 0;
+};

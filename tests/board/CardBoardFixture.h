@@ -1,0 +1,201 @@
+#pragma once
+// A fresh world with the card table and the board built headless on the manual clock: an empty
+// save folder, silent sounds recorded by name, the event bus recorded by kind, a counting
+// banner and recording hooks in place of the menu bar, tutorial and popups, and helpers that lay
+// out cards by label ("QH", "#10S" for a face-down card) and touch the table like a finger.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "board/ActionRecord.h"
+#include "board/AutoHint.h"
+#include "board/CardBoard.h"
+#include "board/HintHelper.h"
+#include "data/DataManager.h"
+#include "engine/FrameStep.h"
+#include "engine/core/Input.h"
+#include "engine/core/RectTransform.h"
+#include "engine/io/SaveStore.h"
+#include "engine/io/Sprites.h"
+#include "engine/io/Storage.h"
+#include "engine/io/TempFolder.h"
+#include "platform/UBus.h"
+#include "scenes/BoardScene.h"
+#include "scenes/TableDriver.h"
+#include "scenes/TableScene.h"
+#include "table/CardView.h"
+#include "table/SoundFolder.h"
+
+// Cards by pile name ("column0", "foundation1", "waste", "stock"), bottom card first.
+using PileLayout = std::vector<std::pair<std::string, std::vector<std::string>>>;
+
+// The move counter and clock the board drives.
+class CountingBanner : public BoardBanner {
+public:
+    [[nodiscard]] int StepCounter() const override { return steps; }
+    void SetStepCounter(int value) override { steps = value; }
+    [[nodiscard]] float Time() const override { return seconds; }
+    void StartTimer() override { running = true; }
+    void StopTimer() override { running = false; }
+    void Reset() override {
+        steps = 0;
+        seconds = 0;
+        running = false;
+    }
+
+    int steps = 0;
+    float seconds = 0;
+    bool running = false;
+};
+
+class CardBoardFixture : public testing::Test {
+protected:
+    static constexpr float Frame = 1.0f / 60;
+
+    void SetUp() override {
+        engine::ResetEngine();
+        engine::Storage::SetFolder(saves.path());
+        engine::SaveStore::Reset();
+        DataManager::Reset();
+        for (const char* name : {"buttonTap", "magic", "mouse_click"}) sounds.Write(name, 0.1);
+        table = &BuildTable()->objects;
+        built = BuildBoard(*Table::Find());
+        board = built.board;
+        board->topBanner = &banner;
+        board->hooks.PopUpWinPage = [this] { ++winPages; };
+        board->hooks.tutorial.Next = [this] { ++tutorialSteps; };
+        board->hooks.tutorial.IsShowing = [this] { return tutorialShowing; };
+        events = UBus::Get().Subscribe([this](const UBusEvent& e) {
+            posted.push_back(e.type);
+            if (e.type == UBusEventType::MAGICWAND_DRAW) wandMoves = std::any_cast<std::vector<MoveAction>>(e.data);
+        });
+    }
+
+    void TearDown() override {
+        events.Reset();
+        engine::Sprites::Reset();
+        engine::ResetEngine();
+        DataManager::Reset();
+        engine::SaveStore::Reset();
+        engine::Storage::ResetFolder();
+    }
+
+    // Runs frames until `seconds` of game time have passed.
+    static void Run(float seconds) {
+        for (float t = 0; t < seconds - 1e-6f; t += Frame) engine::Step(Frame);
+    }
+
+    static CardData Parse(std::string label) {
+        if (!label.empty() && label.front() == '#') label.erase(0, 1);
+        CardData data;
+        const std::string rank = label.substr(0, label.size() - 1);
+        for (std::size_t r = 0; r < CardRangeNames.size(); ++r)
+            if (CardRangeNames[r] == rank) data.Range = static_cast<CardRange>(r);
+        data.Suit = static_cast<CardSuit>(std::string("CHDS").find(label.back()));
+        return data;
+    }
+
+    // A card of the board's cache, in no pile, face up unless its label starts with '#'.
+    CardView* Card(const std::string& label) {
+        auto* card = board->GetCardObj(nextCard++)->GetComponent<CardView>();
+        card->SetData(Parse(label));
+        if (label.front() != '#') card->TurnOpen(false);
+        return card;
+    }
+
+    // Bottom card first; the cards settle before it returns.
+    std::vector<CardView*> Lay(Tableau* pile, const std::vector<std::string>& labels) {
+        std::vector<CardView*> laid;
+        for (const std::string& label : labels) {
+            laid.push_back(Card(label));
+            pile->AddCard(laid.back(), false);
+        }
+        Run(0.5f);
+        return laid;
+    }
+
+    // A foundation holding the suit from its Ace up to `top`.
+    void Fill(int foundation, char suit, int top = 13) {
+        std::vector<std::string> labels;
+        for (int r = 0; r < top; ++r) labels.push_back(std::string(CardRangeNames[r]) + suit);
+        Lay(table->foundations[foundation], labels);
+    }
+
+    [[nodiscard]] Tableau* Pile(const std::string& name) const {
+        std::string error;
+        Tableau* pile = FindPile(*table, name, error);
+        EXPECT_NE(pile, nullptr) << error;
+        return pile;
+    }
+    [[nodiscard]] CardView* Find(const std::string& label) const {
+        std::string error;
+        CardView* card = FindCard(*table, label, error);
+        EXPECT_NE(card, nullptr) << error;
+        return card;
+    }
+    void LayOut(const PileLayout& layout) {
+        for (const auto& [pile, labels] : layout) Lay(Pile(pile), labels);
+    }
+
+    [[nodiscard]] std::vector<std::string> Labels(const Tableau* pile) const {
+        std::vector<std::string> labels;
+        for (const CardView* card : pile->cards) labels.push_back(CardLabel(*card, true));
+        return labels;
+    }
+
+    // --- a finger on the table ---
+    static void Down(engine::Vec2 point, int finger = 0) {
+        engine::Input::Get().PushPointerDown(point, finger);
+        engine::Step(Frame);
+    }
+    static void Move(engine::Vec2 point, int finger = 0) {
+        engine::Input::Get().PushPointerMove(point, finger);
+        engine::Step(Frame);
+    }
+    static void Up(engine::Vec2 point, int finger = 0) {
+        engine::Input::Get().PushPointerUp(point, finger);
+        engine::Step(Frame);
+    }
+    static void Tap(engine::Vec2 point) {
+        Down(point);
+        Up(point);
+    }
+    // Down on `card`, through every waypoint in a few steps, up at the last one.
+    static void Drag(const CardView* card, const std::vector<engine::Vec2>& waypoints) {
+        engine::Vec2 at = CardTouchPoint(*card);
+        Down(at);
+        for (engine::Vec2 to : waypoints) {
+            for (int i = 1; i <= 4; ++i) Move(at + (to - at) * (static_cast<float>(i) / 4));
+            at = to;
+        }
+        Up(at);
+    }
+    // Open desk below the columns, above the menu bar: no pile lies there.
+    [[nodiscard]] static engine::Vec2 DeskBelowColumns() { return {540, 1850}; }
+    static void TapCardView(const CardView* card) { Tap(CardTouchPoint(*card)); }
+
+    [[nodiscard]] int CountPosted(UBusEventType type) const {
+        return static_cast<int>(std::count(posted.begin(), posted.end(), type));
+    }
+    [[nodiscard]] int Played(const std::string& sound) const {
+        const auto& played = sounds.backend->played;
+        return static_cast<int>(std::count(played.begin(), played.end(), "Sound/" + sound));
+    }
+    [[nodiscard]] static int UndoCount() { return ActionRecord::Instance()->Count(); }
+
+    engine::TempFolder saves{"board-saves"};
+    SoundFolder sounds{0.1};
+    TableObjects* table = nullptr;
+    BoardObjects built;
+    CardBoard* board = nullptr;
+    CountingBanner banner;
+    int winPages = 0;
+    int tutorialSteps = 0;
+    bool tutorialShowing = false;
+    int nextCard = 0;
+    std::vector<UBusEventType> posted;
+    std::vector<MoveAction> wandMoves;
+    engine::Subscription events;
+};

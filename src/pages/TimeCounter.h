@@ -1,0 +1,32 @@
+#pragma once
+// The clock of the current deal on the top banner: real seconds since the run began, plus what
+// was carried over, shown as minutes and seconds and refreshed once a second.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Text.h"
+
+class TimeCounter : public engine::Component {
+public:
+    engine::Text* Counter = nullptr;
+    // The real-time reading when the current run began.
+    float start = 0;
+    // The time recorded at the last stop, or the offset a continued run starts from.
+    float duration = 0;
+
+    void BeginCounter();
+    void StopCounter();
+    void Continue();
+    void Reset();
+    [[nodiscard]] float Timer() const { return duration; }
+
+    // "mm:ss" of whole seconds, negative parts as 0; minutes are never capped ("125:09").
+    [[nodiscard]] static std::string Format(float seconds);
+
+private:
+    // Real time keeps running whatever the game's time scale.
+    [[nodiscard]] static float Now();
+    void StartRefresh();
+    void Refresh();
+    void Display(float seconds);
+};

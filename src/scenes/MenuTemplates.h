@@ -1,0 +1,62 @@
+#pragma once
+// The object trees of the menu bar with its six buttons, the top banner with the move counter
+// and the clock, the wand's count badge, the prop offer and the win banner, laid out for the
+// 1080-unit portrait canvas; the win banner's clip; and the dump sections of the moves, the
+// clock and the props.
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/time/AnimationClip.h"
+#include "flow/PopupManager.h"
+
+namespace engine {
+class GameObject;
+}
+class CardBoard;
+class MagicWandView;
+class MagicWandWidget;
+class MainMenuDeck;
+class TopBanner;
+
+namespace MenuTemplates {
+
+inline constexpr float ButtonPitch = 180;
+inline constexpr float WinShowLength = 2.0f;
+
+// "TopBanner" along the canvas's top edge.
+TopBanner* BuildTopBanner(engine::GameObject* parent);
+// "MainMenuDeck" along the bottom edge, slid away until the first deal is laid out. The set-up
+// fills popupManager, CardBoard, CardDeck and MagicWand.
+MainMenuDeck* BuildMainMenuDeck(engine::GameObject* parent);
+// "MagicWandWidget": the wand picture with its count badge.
+MagicWandWidget* BuildMagicWandWidget(engine::GameObject* parent, engine::Vec2 position);
+
+engine::GameObject* MagicWandNoticePage(engine::GameObject* parent);
+engine::GameObject* WinPagePage(engine::GameObject* parent);
+
+// The ribbon pops in, the lines fade in, and "finished" closes the banner.
+[[nodiscard]] std::shared_ptr<const engine::AnimationClip> WinShow();
+
+// WIN_PAGE and MagicWandNotice.
+[[nodiscard]] std::vector<Widget> Widgets();
+
+struct MenuObjects {
+    TopBanner* banner = nullptr;
+    MainMenuDeck* deck = nullptr;
+};
+
+// Builds the banner and the bar under `parent` and wires them into the game: the board counts
+// moves and runs the clock on the banner and opens the win banner and the prop offer through
+// `popups`, which learns their templates; the bar gets the popups, the board, its columns and
+// the wand view.
+MenuObjects BuildMenu(engine::GameObject* parent, CardBoard& board, PopupManager& popups, MagicWandView* wand);
+
+// Dump sections: the move count; the clock's text and recorded seconds; the three prop counts
+// with the bar's switches. Null when the scene has no banner or bar.
+[[nodiscard]] nlohmann::json MovesSection();
+[[nodiscard]] nlohmann::json ClockSection();
+[[nodiscard]] nlohmann::json PropsSection();
+
+}  // namespace MenuTemplates

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "app/TextLayout.h"
 #include "engine/io/Log.h"
@@ -47,23 +48,39 @@ engine::Corners PieceCorners(const TextFrame& frame, Vec2 position, Vec2 size) {
     return {topLeft + downward, topLeft, topLeft + across, topLeft + across + downward};
 }
 
-// SDL's software renderer draws two triangles that make an upright rectangle as a plain scaled
-// copy, which ignores a picture turned by a quarter (its texture axes then run across the screen
-// axes). Splitting each triangle at its centre keeps such draws on the true triangle path.
-bool QuarterTurned(const engine::Corners& corners) {
-    const Vec2 across = corners[2] - corners[1];
-    return std::abs(across.x) < 1e-3f * std::abs(across.y);
+// The unit-square rectangle that the triangles cover exactly, if they cover one: a whole
+// picture, or a horizontal or vertical fill (and a radial fill that happens to be a quadrant).
+std::optional<engine::Rect> CoveredRect(const std::vector<FillTriangle>& triangles) {
+    float minX = 1, minY = 1, maxX = 0, maxY = 0, area = 0;
+    for (const auto& t : triangles) {
+        for (const Vec2 p : {t.a, t.b, t.c}) {
+            minX = std::min(minX, p.x), minY = std::min(minY, p.y);
+            maxX = std::max(maxX, p.x), maxY = std::max(maxY, p.y);
+        }
+        area += std::abs((t.b.x - t.a.x) * (t.c.y - t.a.y) - (t.c.x - t.a.x) * (t.b.y - t.a.y)) / 2;
+    }
+    const float box = (maxX - minX) * (maxY - minY);
+    if (box <= 0 || std::abs(area - box) > 1e-4f) return std::nullopt;
+    return engine::Rect{minX, minY, maxX - minX, maxY - minY};
 }
 
-std::vector<FillTriangle> SplitAtCentres(const std::vector<FillTriangle>& triangles) {
-    std::vector<FillTriangle> split;
-    for (const auto& t : triangles) {
-        const Vec2 centre = (t.a + t.b + t.c) / 3;
-        split.push_back({t.a, t.b, centre});
-        split.push_back({t.b, t.c, centre});
-        split.push_back({t.c, t.a, centre});
-    }
-    return split;
+// A drawn rectangle, possibly turned and mirrored: its centre, size, clockwise angle on screen
+// and whether it is mirrored. Nothing when the corners do not make a rectangle.
+struct ScreenRect {
+    Vec2 centre, size;
+    double degrees = 0;
+    bool mirrored = false;
+};
+
+std::optional<ScreenRect> AsScreenRect(const engine::Corners& corners) {
+    Vec2 across = corners[2] - corners[1];
+    const Vec2 downward = corners[0] - corners[1];
+    const float w = across.Length(), h = downward.Length();
+    if (w < 1e-3f || h < 1e-3f) return std::nullopt;
+    if (std::abs(across.x * downward.x + across.y * downward.y) > 1e-3f * w * h) return std::nullopt;
+    const bool mirrored = across.x * downward.y - across.y * downward.x < 0;
+    if (mirrored) across = across * -1;
+    return ScreenRect{(corners[0] + corners[2]) / 2, {w, h}, std::atan2(across.y, across.x) * 57.29577951308232, mirrored};
 }
 
 engine::Color RunColor(const PlacedText& piece, engine::Color label) {
@@ -118,11 +135,40 @@ void SdlRenderer::EndFrame() { texts_.EndFrame(); }
 
 void SdlRenderer::DrawQuad(const engine::Corners& canvasCorners, engine::Color color, const Source& source,
                            const std::vector<FillTriangle>& triangles) {
-    if (source.texture && QuarterTurned(canvasCorners)) {
-        DrawTriangles(canvasCorners, color, source, SplitAtCentres(triangles));
-        return;
-    }
+    // Pictures that stay rectangles go through a plain copy: SDL's software renderer turns a
+    // textured rectangle sent as geometry into a scaled blit that ignores quarter turns and
+    // crashes on large pictures.
+    if (source.texture && CopyRect(canvasCorners, color, source, triangles)) return;
     DrawTriangles(canvasCorners, color, source, triangles);
+}
+
+bool SdlRenderer::CopyRect(const engine::Corners& canvasCorners, engine::Color color, const Source& source,
+                           const std::vector<FillTriangle>& triangles) {
+    const auto unit = CoveredRect(triangles);
+    if (!unit) return false;
+    const float right = unit->x + unit->width, top = unit->y + unit->height;
+    const engine::Corners part{MapUnitPoint({unit->x, unit->y}, canvasCorners) * scale_,
+                               MapUnitPoint({unit->x, top}, canvasCorners) * scale_,
+                               MapUnitPoint({right, top}, canvasCorners) * scale_,
+                               MapUnitPoint({right, unit->y}, canvasCorners) * scale_};
+    const auto drawn = AsScreenRect(part);
+    if (!drawn) return false;
+    int width = 0, height = 0;
+    SDL_QueryTexture(source.texture, nullptr, nullptr, &width, &height);
+    // Texture rows run downwards while the unit square's v runs up.
+    const SDL_Rect from{static_cast<int>(std::lround((source.uv.x + unit->x * source.uv.w) * width)),
+                        static_cast<int>(std::lround((source.uv.y + (1 - top) * source.uv.h) * height)),
+                        std::max(1, static_cast<int>(std::lround(unit->width * source.uv.w * width))),
+                        std::max(1, static_cast<int>(std::lround(unit->height * source.uv.h * height)))};
+    const SDL_FRect to{drawn->centre.x - drawn->size.x / 2, drawn->centre.y - drawn->size.y / 2, drawn->size.x,
+                       drawn->size.y};
+    const SDL_Color tint = ToSdl(color);
+    SDL_SetTextureColorMod(source.texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(source.texture, tint.a);
+    SDL_SetTextureBlendMode(source.texture, SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyExF(renderer_, source.texture, &from, &to, drawn->degrees, nullptr,
+                      drawn->mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    return true;
 }
 
 void SdlRenderer::DrawTriangles(const engine::Corners& canvasCorners, engine::Color color, const Source& source,

@@ -1,7 +1,7 @@
 #pragma once
-// The engine's renderer on SDL2: every image and text label becomes textured triangles through
-// SDL_RenderGeometry, which gives rotation, scale, opacity and fill amounts for free on every
-// SDL back end, the software one included.
+// The engine's renderer on SDL2. A picture that stays a rectangle (turned, scaled, mirrored,
+// clipped by a horizontal or vertical fill) is a plain texture copy; anything else (a radial
+// fill, a solid colour) becomes triangles through SDL_RenderGeometry.
 //
 // The canvas is scaled to the output uniformly by its width (the canvas has the output's shape).
 // Sprites come from the atlases the sprite index requires; a sprite that is unknown or sits in
@@ -43,6 +43,9 @@ private:
     };
     void DrawQuad(const engine::Corners& canvasCorners, engine::Color color, const Source& source,
                   const std::vector<FillTriangle>& triangles);
+    // False when the picture is not a rectangle on screen, and nothing was drawn.
+    [[nodiscard]] bool CopyRect(const engine::Corners& canvasCorners, engine::Color color, const Source& source,
+                                const std::vector<FillTriangle>& triangles);
     void DrawTriangles(const engine::Corners& canvasCorners, engine::Color color, const Source& source,
                        const std::vector<FillTriangle>& triangles);
     [[nodiscard]] bool FindSprite(std::string_view sprite, Source& source);

@@ -1,0 +1,28 @@
+#pragma once
+// The result page's roulette strip: how many more won deals the next spin needs, a fill that
+// grows by the deal just won, and, once enough deals are won, the call to open the roulette.
+#include "engine/core/Component.h"
+
+namespace engine {
+class Animator;
+class Image;
+class Text;
+}  // namespace engine
+
+class RouletteFather : public engine::Component {
+public:
+    static constexpr const char* MoveState = "RouletteMove";
+    static constexpr const char* InfoFormat = "Win {0} more deals for next chance!";
+    static constexpr float FillDelay = 0.55f;
+    static constexpr float FillTime = 0.4f;
+
+    engine::Animator* RouletteMove = nullptr;
+    engine::Text* Info = nullptr;
+    engine::Image* Progress = nullptr;
+
+    // Hides the strip while the roulette is locked.
+    void Show();
+
+private:
+    void OnFilled();
+};

@@ -1,0 +1,78 @@
+// The solver on random deals from a fixed seed, one thread: how many it decides, how fast, and
+// how much memory it takes. SOLVER_BENCH_DEALS (default 1000) and SOLVER_BENCH_TIMEOUT_MS
+// (default 10000) make a quicker run possible; SOLVER_BENCH_SEED picks another set of deals.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "deal/solver/AutoSolve.h"
+#include "deal/solver/DealCodes.h"
+
+namespace {
+
+std::uint64_t EnvNumber(const char* name, std::uint64_t fallback) {
+    const char* text = std::getenv(name);
+    if (text == nullptr || *text == '\0') return fallback;
+    char* end = nullptr;
+    const unsigned long long value = std::strtoull(text, &end, 10);
+    return (end != nullptr && *end == '\0' && value > 0) ? value : fallback;
+}
+
+double Percentile(std::vector<double> values, double share) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const auto at = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
+    return values[std::min(at, values.size() - 1)];
+}
+
+void RandomDeals(benchmark::State& state) {
+    const std::uint64_t deals = EnvNumber("SOLVER_BENCH_DEALS", 1000);
+    const std::uint64_t seed = EnvNumber("SOLVER_BENCH_SEED", 20240607);
+    SolveLimits limits;
+    limits.timeoutMs = static_cast<int>(EnvNumber("SOLVER_BENCH_TIMEOUT_MS", 10000));
+    for (auto _ : state) {
+        std::vector<double> ms;
+        double solved = 0, unsolvable = 0, peakBytes = 0, nodes = 0;
+        for (std::uint64_t i = 0; i < deals; ++i) {
+            const SolveOutcome outcome = SolvePiles(PlayPiles::FromDealCode(ShuffledDealCode(seed, i)), limits);
+            solved += outcome.verdict == Result::Type::SOLVED;
+            unsolvable += outcome.verdict == Result::Type::UNSOLVABLE;
+            peakBytes = std::max(peakBytes, static_cast<double>(outcome.stats.peakBytes));
+            nodes += static_cast<double>(outcome.stats.nodes);
+            ms.push_back(outcome.ms);
+        }
+        const double count = static_cast<double>(deals);
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        state.counters["deals"] = count;
+        state.counters["solved_pct"] = 100 * solved / count;
+        state.counters["unsolvable_pct"] = 100 * unsolvable / count;
+        state.counters["undecided_pct"] = 100 * (count - solved - unsolvable) / count;
+        state.counters["median_ms"] = Percentile(ms, 0.5);
+        state.counters["p90_ms"] = Percentile(ms, 0.9);
+        state.counters["max_ms"] = Percentile(ms, 1.0);
+        state.counters["search_peak_MB"] = peakBytes / (1 << 20);
+        state.counters["process_peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+        state.counters["nodes_per_s"] = benchmark::Counter(nodes, benchmark::Counter::kIsRate);
+    }
+}
+BENCHMARK(RandomDeals)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// The raw speed of the search: a fixed hard deal cut off after a fixed number of nodes.
+void NodeRate(benchmark::State& state) {
+    SolveLimits limits;
+    limits.maxNodes = 1'000'000;
+    const PlayPiles piles = PlayPiles::FromDealCode(ShuffledDealCode(1, 0));
+    double nodes = 0;
+    for (auto _ : state) nodes += static_cast<double>(SolvePiles(piles, limits).stats.nodes);
+    state.counters["nodes_per_s"] = benchmark::Counter(nodes, benchmark::Counter::kIsRate);
+}
+BENCHMARK(NodeRate)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

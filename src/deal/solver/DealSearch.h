@@ -1,0 +1,46 @@
+#pragma once
+// The search behind the solver: a depth-first walk over compact positions with a seen-set keyed
+// on the canonical position, safe foundation moves played at once, and the most promising moves
+// tried first. UNSOLVABLE means every position reachable from the start was visited.
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "deal/solver/Result.h"
+#include "deal/solver/SearchPosition.h"
+
+namespace search {
+
+struct Limits {
+    int timeoutMs = 10000;
+    std::size_t maxBytes = std::size_t{1} << 30;
+    // Ends the run as TIMEOUT after this many nodes; unlike time it gives the same verdict on
+    // every machine, which the deal tables need.
+    std::uint64_t maxNodes = UINT64_MAX;
+    const std::atomic<bool>* stop = nullptr;  // set from another thread to end the run early
+};
+
+struct Stats {
+    std::uint64_t nodes = 0;
+    int maxDepth = 0;
+    std::uint64_t deadEnds = 0;
+    int deadEndMinDepth = 12345;
+    int deadEndMaxDepth = -1;
+    double deadEndDepthSum = 0;
+    int hiddenMin = 12345;
+    int hiddenMax = -1;
+    double hiddenSum = 0;
+    std::size_t peakBytes = 0;
+};
+
+struct Outcome {
+    Result::Type verdict = Result::Type::TIMEOUT;
+    std::vector<SearchMove> line;  // from the start to the win, when SOLVED
+    Stats stats;
+    double ms = 0;
+};
+
+[[nodiscard]] Outcome Run(const Position& start, const Limits& limits);
+
+}  // namespace search

@@ -1,0 +1,409 @@
+#include "deal/solver/SearchPosition.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace search {
+namespace {
+
+std::uint64_t Bit(int card) { return std::uint64_t{1} << card; }
+
+void Reveal(Column& column) {
+    if (column.count > 0 && column.hidden >= column.count) column.hidden = static_cast<std::uint8_t>(column.count - 1);
+}
+
+void Push(Column& column, int card) { column.cards[column.count++] = static_cast<std::uint8_t>(card); }
+
+// Zobrist tables from a fixed seed: two independent 64-bit halves make a 128-bit key, so that a
+// false "seen already" (which could turn a win into a wrong UNSOLVABLE) is out of reach in practice.
+struct KeyTables {
+    // Both halves of a slot side by side: one cache line serves a card.
+    std::array<std::array<std::array<std::uint64_t, 2>, 104>, MaxColumnCards> column{};
+    std::array<std::array<std::uint64_t, 56>, 2> foundation{};
+
+    KeyTables() {
+        std::uint64_t state = 0x5eed0f7ab1e5ULL;
+        const auto next = [&state] {
+            std::uint64_t z = (state += 0x9e3779b97f4a7c15ULL);
+            z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+            z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+            return z ^ (z >> 31);
+        };
+        for (auto& place : column)
+            for (auto& slot : place)
+                for (auto& value : slot) value = next();
+        for (auto& half : foundation)
+            for (auto& value : half) value = next();
+    }
+};
+
+const KeyTables& Tables() {
+    static const KeyTables tables;
+    return tables;
+}
+
+std::uint64_t Mix(std::uint64_t z) {
+    z = (z ^ (z >> 33)) * 0xff51afd7ed558ccdULL;
+    z = (z ^ (z >> 33)) * 0xc4ceb9fe1a85ec53ULL;
+    return z ^ (z >> 33);
+}
+
+struct Scored {
+    int score;
+    SearchMove move;
+};
+
+// The two cards that may lie on `card` in a column.
+std::uint64_t Holders(int card) {
+    const int rank = CardRankOf(card);
+    if (rank == 0) return 0;
+    return CardIsRed(card) ? Bit(rank - 1) | Bit(39 + rank - 1) : Bit(13 + rank - 1) | Bit(26 + rank - 1);
+}
+
+std::uint64_t Kings() { return Bit(12) | Bit(25) | Bit(38) | Bit(51); }
+
+class MoveList {
+public:
+    explicit MoveList(const Position& p) : position(p), moves(Buffer()) {
+        moves.clear();
+        for (std::size_t c = 0; c < 7; ++c) {
+            const Column& column = position.columns[c];
+            if (column.count == 0 && firstEmpty < 0) firstEmpty = static_cast<int>(c);
+            for (int i = column.hidden; i < column.count; ++i) open |= Bit(column.cards[static_cast<std::size_t>(i)]);
+            if (column.count > 0) topOwner[static_cast<std::size_t>(column.Top())] = static_cast<int>(c);
+            if (column.hidden > 0 && column.count > column.hidden) uncoverers |= Bit(column.cards[column.hidden]);
+            // A King at the bottom of a column gains nothing from an empty one.
+            if (column.count > 0 && column.hidden == 0) kingsForEmpty &= ~Bit(column.cards[0]);
+        }
+        for (int suit = 0; suit < 4; ++suit)
+            if (const int height = position.found[static_cast<std::size_t>(suit)]; height > 0) foundationTops |= Bit(suit * 13 + height - 1);
+        FindUsefulBases();
+    }
+
+    void Add(int score, SearchMove::Kind kind, int from, int to, int card) {
+        moves.push_back({score, {kind, static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to), static_cast<std::uint8_t>(card)}});
+    }
+
+    // Destinations for a card in the tableau: every column that takes it, and for a King only
+    // the first empty column (the others give the same position).
+    template <typename Score>
+    void AddToColumns(SearchMove::Kind kind, int from, int card, int skip, Score score) {
+        const auto targets = Targets(card, skip);
+        for (int b : targets)
+            if (b >= 0) Add(score(position.columns[static_cast<std::size_t>(b)].count == 0), kind, from, b, card);
+    }
+
+    [[nodiscard]] bool SomeColumnTakes(int card, int skip) const {
+        const auto targets = Targets(card, skip);
+        return targets[0] >= 0 || targets[1] >= 0;
+    }
+
+    // The columns that take the card, in column order, -1 for none: a King goes to the first
+    // empty column; any other card onto a column whose top is one rank up in the other colour.
+    [[nodiscard]] std::array<int, 2> Targets(int card, int skip) const {
+        std::array<int, 2> targets{-1, -1};
+        const int rank = CardRankOf(card);
+        if (rank == 12) {
+            if (firstEmpty != skip) targets[0] = firstEmpty;
+            return targets;
+        }
+        const bool red = CardIsRed(card);
+        for (std::size_t i = 0; i < 2; ++i) {
+            const int parent = (red ? (i == 0 ? 0 : 39) : (i == 0 ? 13 : 26)) + rank + 1;
+            const int b = topOwner[static_cast<std::size_t>(parent)];
+            if (b != skip) targets[i] = b;
+        }
+        if (targets[0] > targets[1]) std::swap(targets[0], targets[1]);
+        if (targets[0] < 0) std::swap(targets[0], targets[1]);
+        return targets;
+    }
+
+    // Some card other than `except` could be put on `card` right away and be worth it there.
+    [[nodiscard]] bool CanHold(int card, int except = -1) const {
+        std::uint64_t holders = Holders(card) & WorthPlacing();
+        if (except >= 0) holders &= ~Bit(except);
+        return holders != 0;
+    }
+
+    [[nodiscard]] bool IsUsefulBase(int card) const { return (usefulBases & Bit(card)) != 0; }
+
+    // Taking `card` down lets the cards under it on its foundation come down one by one, each
+    // onto some column, until one of them is a useful base.
+    [[nodiscard]] bool OpensUsefulReturn(int card, int height) const {
+        for (int below = card - 1; below > card - height; --below) {
+            if (!SomeColumnTakes(below, -1)) return false;
+            if (IsUsefulBase(below)) return true;
+        }
+        return false;
+    }
+
+    // A card that could then take a run whose leaving turns a hidden card.
+    [[nodiscard]] bool LetsUncover(int card) const { return (Holders(card) & uncoverers) != 0; }
+
+    // A King could move into an empty column: from a column (not from its bottom), from a
+    // foundation, or from the talon when it would be of use there.
+    [[nodiscard]] bool KingWaits() const { return (kingsForEmpty & WorthPlacing()) != 0; }
+
+    void Write(std::vector<SearchMove>& out) {
+        std::stable_sort(moves.begin(), moves.end(), [](const Scored& x, const Scored& y) { return x.score > y.score; });
+        for (const Scored& s : moves) out.push_back(s.move);
+    }
+
+    const Position& position;
+    std::uint64_t open = 0;  // face-up column cards
+    std::uint64_t foundationTops = 0;
+    std::uint64_t usefulBases = 0;
+    std::uint64_t uncoverers = 0;  // the lowest face-up card of each column with hidden cards
+    std::uint64_t kingsForEmpty = Kings();
+    int firstEmpty = -1;
+    std::array<int, 52> topOwner = MakeTopOwner();  // the column a card tops, or -1
+    std::vector<Scored>& moves;
+
+private:
+    static std::array<int, 52> MakeTopOwner() {
+        std::array<int, 52> owners{};
+        owners.fill(-1);
+        return owners;
+    }
+
+    // The cards whose placing onto another could serve a purpose: column cards, foundation
+    // cards (which may also come down to let the cards under them follow), and talon cards that
+    // are useful bases themselves.
+    [[nodiscard]] std::uint64_t WorthPlacing() const { return open | foundationTops | (position.talon & usefulBases); }
+
+    // A card brought out of the talon or down from a foundation helps only as a base for a
+    // card worth placing. Ranks go up, so each card's holders are known before it.
+    void FindUsefulBases() {
+        for (int rank = 1; rank < 13; ++rank)
+            for (int suit = 0; suit < 4; ++suit) {
+                const int card = suit * 13 + rank;
+                if ((Holders(card) & WorthPlacing()) != 0) usefulBases |= Bit(card);
+            }
+    }
+
+    // One buffer per thread keeps move generation free of allocations.
+    static std::vector<Scored>& Buffer() {
+        thread_local std::vector<Scored> buffer;
+        return buffer;
+    }
+};
+
+// The moves below that only set something up (a card out of the talon or down from a
+// foundation, a run off a face-up card, a column emptied) are tried only when what they set up
+// can follow at once. That loses no win: in any winning line such a move can be put off until
+// just before the move it serves (the cards it needs lie in the talon or face up all the while),
+// and there that move is possible.
+
+// Turning a hidden card comes first, the more hidden cards behind it the better; then
+// foundation moves and moves that empty a column; shuffles of face-up cards come last.
+void AddColumnMoves(MoveList& list, int a) {
+    const Column& column = list.position.columns[static_cast<std::size_t>(a)];
+    if (column.count == 0) return;
+    const int hidden = column.hidden;
+    const int top = column.Top();
+    if (list.position.FitsFoundation(top))
+        list.Add(column.count - 1 == hidden && hidden > 0 ? 100 + hidden : column.count == 1 ? 60 : 50,
+                 SearchMove::Kind::ColumnToFoundation, a, 0, top);
+    for (int j = hidden; j < column.count; ++j) {
+        const int card = column.cards[static_cast<std::size_t>(j)];
+        if (j == 0 && CardRankOf(card) == 12) continue;  // a King at the bottom gains nothing by moving
+        if (!list.SomeColumnTakes(card, a)) continue;
+        int score = 10;
+        if (j == hidden) {
+            if (hidden == 0 && !list.KingWaits()) continue;  // an empty column serves only a King
+            score = hidden > 0 ? 90 + hidden : 40;
+        } else {
+            // Uncovering a face-up card serves it going up or taking another card. (Were it to
+            // move on alone, it could as well have taken this run along and left it later.)
+            const int under = column.cards[static_cast<std::size_t>(j - 1)];
+            const bool up = list.position.FitsFoundation(under);
+            if (!up && !list.CanHold(under, card)) continue;
+            if (up) score = 45;
+        }
+        list.AddToColumns(SearchMove::Kind::ColumnToColumn, a, card, a, [score](bool toEmpty) { return toEmpty ? score - 2 : score; });
+    }
+}
+
+void AddTalonMoves(MoveList& list) {
+    for (std::uint64_t bits = list.position.talon; bits != 0; bits &= bits - 1) {
+        const int card = std::countr_zero(bits);
+        if (list.position.FitsFoundation(card)) list.Add(55, SearchMove::Kind::TalonToFoundation, 0, 0, card);
+        // Out in a column a talon card only adds a place for another card.
+        if (!list.IsUsefulBase(card)) continue;
+        const int score = 30;
+        list.AddToColumns(SearchMove::Kind::TalonToColumn, 0, card, -1, [score](bool toEmpty) { return toEmpty ? score - 5 : score; });
+    }
+}
+
+// A card taken down from a foundation serves to hold another card or to let the cards below it
+// come down as well; one the safe rule would send straight back is never worth taking down.
+void AddFoundationMoves(MoveList& list) {
+    for (int suit = 0; suit < 4; ++suit) {
+        const int height = list.position.found[static_cast<std::size_t>(suit)];
+        if (height == 0) continue;
+        const int card = suit * 13 + height - 1;
+        Position lowered = list.position;
+        lowered.found[static_cast<std::size_t>(suit)] = static_cast<std::uint8_t>(height - 1);
+        if (lowered.IsSafeToCollect(card)) continue;
+        if (!list.IsUsefulBase(card) && !list.OpensUsefulReturn(card, height)) continue;
+        const int score = list.LetsUncover(card) ? 75 : 5;
+        list.AddToColumns(SearchMove::Kind::FoundationToColumn, suit, card, -1, [score](bool) { return score; });
+    }
+}
+
+}  // namespace
+
+Position Position::FromPiles(const PlayPiles& piles) {
+    piles.Validate();
+    Position position;
+    for (std::size_t c = 0; c < 7; ++c) {
+        Column& column = position.columns[c];
+        for (const PlayCard& card : piles.columns[c]) {
+            Push(column, card.index);
+            if (!card.faceUp) ++column.hidden;
+        }
+        Reveal(column);
+    }
+    for (const auto& pile : piles.foundations)
+        if (!pile.empty()) position.found[static_cast<std::size_t>(CardSuitOf(pile.front()))] = static_cast<std::uint8_t>(pile.size());
+    for (int card : piles.stock) position.talon |= Bit(card);
+    for (int card : piles.waste) position.talon |= Bit(card);
+    return position;
+}
+
+int Position::HiddenCount() const {
+    int total = 0;
+    for (const Column& column : columns) total += column.hidden;
+    return total;
+}
+
+// Safe: every card that could ever lie on this one in a column (the other colour one rank
+// below, that colour's cards below in turn) is on a foundation already, and so is every card of
+// this colour two ranks below. All that could then sit on this card are foundation cards, and a
+// column of foundation cards holds only foundation cards, so no winning line needs it in play.
+bool Position::IsSafeToCollect(int card) const {
+    if (!FitsFoundation(card)) return false;
+    const int rank = CardRankOf(card);
+    if (rank == 0) return true;
+    const int suit = CardSuitOf(card);
+    const bool red = CardIsRed(card);
+    const int otherColourA = red ? 0 : 1;
+    const int otherColourB = red ? 3 : 2;
+    const int sameColour = 3 - suit;  // hearts <-> diamonds, clubs <-> spades
+    return found[static_cast<std::size_t>(otherColourA)] >= rank && found[static_cast<std::size_t>(otherColourB)] >= rank &&
+           found[static_cast<std::size_t>(sameColour)] >= rank - 1;
+}
+
+void Position::Apply(const SearchMove& move) {
+    const int card = move.card;
+    switch (move.kind) {
+        case SearchMove::Kind::TalonToColumn:
+            talon &= ~Bit(card);
+            Push(columns[move.to], card);
+            return;
+        case SearchMove::Kind::TalonToFoundation:
+            talon &= ~Bit(card);
+            ++found[static_cast<std::size_t>(CardSuitOf(card))];
+            return;
+        case SearchMove::Kind::ColumnToFoundation: {
+            Column& column = columns[move.from];
+            --column.count;
+            Reveal(column);
+            ++found[static_cast<std::size_t>(CardSuitOf(card))];
+            return;
+        }
+        case SearchMove::Kind::FoundationToColumn:
+            --found[move.from];
+            Push(columns[move.to], card);
+            return;
+        case SearchMove::Kind::ColumnToColumn: {
+            Column& source = columns[move.from];
+            Column& target = columns[move.to];
+            int j = source.hidden;
+            while (source.cards[static_cast<std::size_t>(j)] != card) ++j;
+            for (int k = j; k < source.count; ++k) Push(target, source.cards[static_cast<std::size_t>(k)]);
+            source.count = static_cast<std::uint8_t>(j);
+            Reveal(source);
+            return;
+        }
+    }
+}
+
+Key CanonicalKey(const Position& position) {
+    const KeyTables& t = Tables();
+    Key key;
+    for (const Column& column : position.columns) {
+        std::uint64_t a = 0;
+        std::uint64_t b = 0;
+        for (int i = 0; i < column.count; ++i) {
+            const std::size_t slot = static_cast<std::size_t>(column.cards[static_cast<std::size_t>(i)]) * 2 + (i >= column.hidden ? 1 : 0);
+            const auto& values = t.column[static_cast<std::size_t>(i)][slot];
+            a += values[0];
+            b += values[1];
+        }
+        // Summing mixed column values makes the key blind to the order of the columns.
+        key.a += Mix(a);
+        key.b += Mix(b ^ 0x6a09e667f3bcc909ULL);
+    }
+    for (std::size_t suit = 0; suit < 4; ++suit) {
+        key.a ^= t.foundation[0][suit * 14 + position.found[suit]];
+        key.b ^= t.foundation[1][suit * 14 + position.found[suit]];
+    }
+    if (key.b == 0) key.b = 1;  // zero marks an empty slot of the seen-set
+    return key;
+}
+
+void CollectSafeCards(Position& position, std::vector<SearchMove>& played) {
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (std::uint8_t c = 0; c < 7; ++c) {
+            const Column& column = position.columns[c];
+            if (column.count == 0 || !position.IsSafeToCollect(column.Top())) continue;
+            const SearchMove move{SearchMove::Kind::ColumnToFoundation, c, 0, static_cast<std::uint8_t>(column.Top())};
+            position.Apply(move);
+            played.push_back(move);
+            changed = true;
+        }
+        for (int suit = 0; suit < 4; ++suit) {
+            const int card = suit * 13 + position.found[static_cast<std::size_t>(suit)];
+            if (position.found[static_cast<std::size_t>(suit)] == 13 || (position.talon & Bit(card)) == 0 ||
+                !position.IsSafeToCollect(card))
+                continue;
+            const SearchMove move{SearchMove::Kind::TalonToFoundation, 0, 0, static_cast<std::uint8_t>(card)};
+            position.Apply(move);
+            played.push_back(move);
+            changed = true;
+        }
+    }
+}
+
+bool FinishOpenPosition(Position& position, std::vector<SearchMove>& played) {
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (std::uint8_t c = 0; c < 7; ++c) {
+            const Column& column = position.columns[c];
+            if (column.count == 0 || !position.FitsFoundation(column.Top())) continue;
+            played.push_back({SearchMove::Kind::ColumnToFoundation, c, 0, static_cast<std::uint8_t>(column.Top())});
+            position.Apply(played.back());
+            changed = true;
+        }
+        for (int suit = 0; suit < 4; ++suit) {
+            const int card = suit * 13 + position.found[static_cast<std::size_t>(suit)];
+            if (position.found[static_cast<std::size_t>(suit)] == 13 || (position.talon & Bit(card)) == 0) continue;
+            played.push_back({SearchMove::Kind::TalonToFoundation, 0, 0, static_cast<std::uint8_t>(card)});
+            position.Apply(played.back());
+            changed = true;
+        }
+    }
+    return position.IsWon();
+}
+
+void GenerateMoves(const Position& position, std::vector<SearchMove>& out) {
+    MoveList list(position);
+    for (int a = 0; a < 7; ++a) AddColumnMoves(list, a);
+    AddTalonMoves(list);
+    AddFoundationMoves(list);
+    list.Write(out);
+}
+
+}  // namespace search

@@ -1,0 +1,69 @@
+#pragma once
+// The search's own compact position: bytes, not objects, so that a node is copied in one go.
+// The stock and waste are one set (the talon): with one-card draws and unlimited recycles every
+// talon card can be brought to the waste, so where the pointer stands never decides a win; the
+// draws are worked out afterwards when the moves are written in the game's terms.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "deal/solver/PlayPiles.h"
+
+namespace search {
+
+// Room for any pile the table can build, even from a layout whose face-up cards are no run.
+inline constexpr int MaxColumnCards = 52;
+
+struct Column {
+    std::uint8_t hidden = 0;  // the bottom `hidden` cards lie face down
+    std::uint8_t count = 0;
+    std::array<std::uint8_t, MaxColumnCards> cards{};
+
+    [[nodiscard]] int Top() const { return cards[count - 1]; }
+};
+
+struct SearchMove {
+    enum class Kind : std::uint8_t { TalonToColumn, TalonToFoundation, ColumnToColumn, ColumnToFoundation, FoundationToColumn };
+    Kind kind = Kind::TalonToColumn;
+    std::uint8_t from = 0;  // column, or the suit for a foundation source
+    std::uint8_t to = 0;    // column; unused for foundation moves
+    std::uint8_t card = 0;  // the card that heads what moves
+};
+
+struct Position {
+    std::array<Column, 7> columns{};
+    std::array<std::uint8_t, 4> found{};  // cards on the foundation of each suit
+    std::uint64_t talon = 0;              // one bit per card in the stock or the waste
+
+    // Throws std::invalid_argument (through PlayPiles::Validate) for an impossible position. A
+    // column whose top card lies face down has it turned up, as the table does.
+    [[nodiscard]] static Position FromPiles(const PlayPiles& piles);
+
+    [[nodiscard]] int HiddenCount() const;
+    [[nodiscard]] bool IsWon() const { return found[0] + found[1] + found[2] + found[3] == 52; }
+    [[nodiscard]] bool FitsFoundation(int card) const { return found[static_cast<std::size_t>(CardSuitOf(card))] == CardRankOf(card); }
+    // A foundation move no winning line ever needs to take back; see IsSafeToCollect in the .cpp.
+    [[nodiscard]] bool IsSafeToCollect(int card) const;
+    void Apply(const SearchMove& move);
+};
+
+struct Key {
+    std::uint64_t a = 0;
+    std::uint64_t b = 0;
+    bool operator==(const Key&) const = default;
+};
+
+// The same key for positions that differ only in the order of their columns.
+[[nodiscard]] Key CanonicalKey(const Position& position);
+
+// Plays every safe foundation move, appending each to `played`.
+void CollectSafeCards(Position& position, std::vector<SearchMove>& played);
+
+// Once nothing is hidden: plays any card that fits a foundation until none does. True when
+// that wins; the moves are appended to `played` either way.
+bool FinishOpenPosition(Position& position, std::vector<SearchMove>& played);
+
+// The moves worth trying, most promising first.
+void GenerateMoves(const Position& position, std::vector<SearchMove>& out);
+
+}  // namespace search

@@ -1,0 +1,120 @@
+// Checks the search's verdicts against a blind walk over the table positions reachable by the
+// game's own moves (draws and recycles included) on small end games. The search's shortcuts
+// (the stock as one set, safe foundation moves, the canonical key) must never turn a position
+// the walk wins into UNSOLVABLE; a win of the search is checked by replaying it.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <random>
+#include <set>
+
+#include "deal/solver/AutoSolve.h"
+#include "deal/solver/PilesFixture.h"
+
+namespace {
+
+std::string KeyOf(const PlayPiles& piles) {
+    std::string key;
+    for (const auto& column : piles.columns) {
+        for (const PlayCard& card : column) key += static_cast<char>(card.index * 2 + (card.faceUp ? 1 : 0));
+        key += '|';
+    }
+    for (const auto& pile : piles.foundations) key += static_cast<char>(pile.size()), key += '|';
+    for (int card : piles.stock) key += static_cast<char>(card);
+    key += '|';
+    for (int card : piles.waste) key += static_cast<char>(card);
+    return key;
+}
+
+std::vector<PlayMove> AllCandidateMoves(const PlayPiles& piles) {
+    std::vector<PlayMove> moves = {{PlayMove::Kind::Draw, {}, {}, -1}};
+    if (piles.stock.empty() && !piles.waste.empty()) moves.push_back({PlayMove::Kind::Recycle, {}, {}, -1});
+    std::vector<std::pair<PileRef, int>> sources;
+    if (!piles.waste.empty()) sources.push_back({{PileKind::Waste, 0}, piles.waste.back()});
+    for (int f = 0; f < 4; ++f)
+        if (!piles.foundations[static_cast<std::size_t>(f)].empty())
+            sources.push_back({{PileKind::Foundation, f}, piles.foundations[static_cast<std::size_t>(f)].back()});
+    for (int c = 0; c < 7; ++c)
+        for (const PlayCard& card : piles.columns[static_cast<std::size_t>(c)])
+            if (card.faceUp) sources.push_back({{PileKind::Column, c}, card.index});
+    for (const auto& [from, card] : sources) {
+        for (int c = 0; c < 7; ++c) moves.push_back(PlayMove::Transfer(from, {PileKind::Column, c}, card));
+        for (int f = 0; f < 4; ++f) moves.push_back(PlayMove::Transfer(from, {PileKind::Foundation, f}, card));
+    }
+    return moves;
+}
+
+// Whether some sequence of legal table moves wins; nothing when the walk outgrows `cap`
+// positions (foundation cards coming back open up large spaces).
+std::optional<bool> BlindWalkWins(const PlayPiles& start, std::size_t cap) {
+    std::set<std::string> seen{KeyOf(start)};
+    std::vector<PlayPiles> open{start};
+    while (!open.empty()) {
+        const PlayPiles piles = open.back();
+        open.pop_back();
+        if (piles.IsWon()) return true;
+        for (const PlayMove& move : AllCandidateMoves(piles)) {
+            PlayPiles next = piles;
+            try {
+                ApplyPlayMove(next, move);
+            } catch (const std::invalid_argument&) {
+                continue;
+            }
+            if (seen.insert(KeyOf(next)).second) open.push_back(std::move(next));
+        }
+        if (seen.size() > cap) return std::nullopt;
+    }
+    return false;
+}
+
+// Full foundations with the top cards of random suits taken off and dealt at random into the
+// columns (some face down), the stock and the waste. Every column gets a card, so that Kings
+// coming back from the foundations do not open up more positions than a walk can visit.
+PlayPiles RandomEndGame(std::mt19937& random, int loose) {
+    std::array<std::vector<int>, 4> suits;
+    for (int s = 0; s < 4; ++s) suits[static_cast<std::size_t>(s)] = fixture::SuitRun(s, 13);
+    std::vector<int> taken;
+    while (static_cast<int>(taken.size()) < loose) {
+        auto& pile = suits[random() % 4];
+        if (pile.empty()) continue;
+        taken.push_back(pile.back());
+        pile.pop_back();
+    }
+    std::shuffle(taken.begin(), taken.end(), random);
+    PlayPiles piles;
+    std::shuffle(suits.begin(), suits.end(), random);
+    piles.foundations = suits;
+    for (std::size_t i = 0; i < taken.size(); ++i) {
+        const int card = taken[i];
+        const unsigned where = i < 7 ? static_cast<unsigned>(i) : random() % 10;
+        if (where < 7) piles.columns[where].push_back({card, true});
+        else if (where == 7) piles.waste.push_back(card);
+        else piles.stock.push_back(card);
+    }
+    for (auto& column : piles.columns) {
+        const std::size_t hidden = column.empty() ? 0 : random() % column.size();
+        for (std::size_t i = 0; i < hidden; ++i) column[i].faceUp = false;
+    }
+    return piles;
+}
+
+TEST(SolverOracle, VerdictsAgreeWithABlindWalkOnSmallEndGames) {
+    std::mt19937 random(2024);
+    int walked = 0;
+    for (int round = 0; round < 60; ++round) {
+        const PlayPiles piles = RandomEndGame(random, 8 + round % 3);
+        const std::optional<bool> wins = BlindWalkWins(piles, 5'000);
+        if (!wins) continue;
+        const bool expected = *wins;
+        const SolveOutcome outcome = SolvePiles(piles, {});
+        ASSERT_NE(outcome.verdict, Result::Type::TIMEOUT) << round;
+        EXPECT_EQ(outcome.verdict == Result::Type::SOLVED, expected) << "round " << round;
+        if (outcome.verdict == Result::Type::SOLVED) {
+            EXPECT_TRUE(fixture::Replay(piles, fixture::Texts(outcome.moves)).IsWon()) << "round " << round;
+        }
+        ++walked;
+    }
+    EXPECT_GT(walked, 0);
+}
+
+}  // namespace

@@ -1,0 +1,202 @@
+// The search: its solutions replay on the table, its verdicts on hand-made positions, the moves
+// it writes in the game's terms, and the limits that stop it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <random>
+
+#include "deal/solver/AutoSolve.h"
+#include "deal/solver/Solver.h"
+#include "deal/solver/PilesFixture.h"
+
+namespace {
+
+using fixture::Cards;
+using fixture::Column;
+using fixture::SuitRun;
+
+// A deal whose search runs to millions of nodes: a stage for the limits.
+constexpr const char* HardCode = "dMKkQWmYVpANPDCtsXvxyJaERnHwLbOUuFZIjzTBiSlcrqfgoheG";
+
+std::vector<std::string> RandomCodes(unsigned seed, int count) {
+    std::mt19937 random(seed);
+    std::vector<std::string> codes;
+    for (int i = 0; i < count; ++i) {
+        std::string code = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+        for (std::size_t k = code.size() - 1; k > 0; --k) std::swap(code[k], code[random() % (k + 1)]);
+        codes.push_back(code);
+    }
+    return codes;
+}
+
+SolveLimits Quick() {
+    SolveLimits limits;
+    limits.maxNodes = 300'000;
+    limits.maxMemoryBytes = std::size_t{256} << 20;
+    return limits;
+}
+
+TEST(SolverSearch, EverySolutionOfRandomDealsReplaysToFourFullFoundations) {
+    int solved = 0;
+    for (const auto& code : RandomCodes(11, 16)) {
+        const PlayPiles start = PlayPiles::FromDealCode(code);
+        const SolveOutcome outcome = SolvePiles(start, Quick());
+        if (outcome.verdict != Result::Type::SOLVED) continue;
+        ++solved;
+        EXPECT_TRUE(fixture::Replay(start, fixture::Texts(outcome.moves)).IsWon()) << code;
+    }
+    EXPECT_GT(solved, 0);
+}
+
+// 4D blocks the hidden 3D and can only rest on a black 5; the one black 5 in reach is the
+// spade on its foundation (or the club, once the foundations above it have come down too).
+PlayPiles FoundationCardMustComeBack() {
+    PlayPiles piles;
+    piles.foundations = {SuitRun(0, 13), SuitRun(3, 5), SuitRun(1, 2), SuitRun(2, 2)};
+    piles.columns[0] = Column("#3D 4D");
+    piles.columns[1] = Column("6H");
+    fixture::StockTheRest(piles);
+    return piles;
+}
+
+// Every column top is black and no Ace or King: nothing but the two red cards of the stock can
+// ever move, and they lead nowhere.
+PlayPiles DeadEnd() {
+    PlayPiles piles;
+    const std::vector<std::string> tops = {"3S", "5C", "7S", "9C", "JS", "4C", "6S"};
+    std::vector<int> rest;
+    for (int card = 0; card < 52; ++card) rest.push_back(card);
+    std::erase_if(rest, [&](int card) {
+        return card == ParseCardName("AH") || card == ParseCardName("2D") ||
+               std::any_of(tops.begin(), tops.end(), [&](const auto& t) { return ParseCardName(t) == card; });
+    });
+    for (std::size_t c = 0; c < 7; ++c) {
+        for (std::size_t k = c; k < rest.size(); k += 7) piles.columns[c].push_back({rest[k], false});
+        piles.columns[c].push_back({ParseCardName(tops[c]), true});
+    }
+    piles.stock = Cards("2D AH");
+    return piles;
+}
+
+TEST(SolverSearch, HandMadePositionsGetTheirVerdicts) {
+    struct Case {
+        const char* name;
+        PlayPiles piles;
+        Result::Type verdict;
+    };
+    const std::vector<Case> cases = {
+        {"foundation card must come back", FoundationCardMustComeBack(), Result::Type::SOLVED},
+        {"dead end", DeadEnd(), Result::Type::UNSOLVABLE},
+    };
+    for (const Case& c : cases) {
+        const SolveOutcome outcome = SolvePiles(c.piles, Quick());
+        EXPECT_EQ(outcome.verdict, c.verdict) << c.name;
+        if (outcome.verdict == Result::Type::SOLVED) {
+            EXPECT_TRUE(fixture::Replay(c.piles, fixture::Texts(outcome.moves)).IsWon()) << c.name;
+        }
+    }
+}
+
+TEST(SolverSearch, TheWinningLineTakesABlackFiveBackDown) {
+    const SolveOutcome outcome = SolvePiles(FoundationCardMustComeBack(), Quick());
+    const auto texts = fixture::Texts(outcome.moves);
+    const auto blackFiveDown = [](const std::string& t) {
+        return t.starts_with("foundation") && t.find(">column") != std::string::npos && (t.ends_with(":5S") || t.ends_with(":5C"));
+    };
+    EXPECT_NE(std::find_if(texts.begin(), texts.end(), blackFiveDown), texts.end());
+}
+
+// A game in progress: spades sit on foundation 0, hearts on foundation 2; the clubs' Ace lies
+// deep in the waste, so reaching it takes the rest of the stock, a recycle and draws.
+TEST(SolverSearch, PositionsFromTheTableKeepTheirFoundationsAndSpellOutDraws) {
+    PlayPiles piles;
+    piles.foundations[0] = SuitRun(3, 13);
+    piles.foundations[2] = SuitRun(1, 13);
+    piles.foundations[3] = SuitRun(2, 13);
+    piles.waste = Cards("3C AC 4C");
+    piles.stock = Cards("KC QC JC 10C 9C 8C 7C 6C 5C");
+    piles.columns[5] = Column("2C");
+    const SolveOutcome outcome = SolvePiles(piles, Quick());
+    ASSERT_EQ(outcome.verdict, Result::Type::SOLVED);
+    const auto texts = fixture::Texts(outcome.moves);
+    EXPECT_TRUE(fixture::Replay(piles, texts).IsWon());
+    const auto ace = std::find(texts.begin(), texts.end(), "waste>foundation1:AC");
+    ASSERT_NE(ace, texts.end());
+    EXPECT_NE(std::find(texts.begin(), ace, "recycle"), ace);
+}
+
+TEST(SolverSearch, LimitsEndTheSearchWithTheirVerdict) {
+    const std::atomic<bool> stopped{true};
+    struct Case {
+        const char* name;
+        SolveLimits limits;
+        Result::Type verdict;
+    };
+    SolveLimits nodes = Quick();
+    nodes.maxNodes = 2000;
+    SolveLimits memory = Quick();
+    memory.maxMemoryBytes = std::size_t{1} << 20;
+    SolveLimits time = Quick();
+    time.maxNodes = UINT64_MAX;
+    time.timeoutMs = 1;
+    SolveLimits stop = Quick();
+    stop.stop = &stopped;
+    const std::vector<Case> cases = {{"nodes", nodes, Result::Type::TIMEOUT},
+                                     {"memory", memory, Result::Type::MEM_LIMIT},
+                                     {"time", time, Result::Type::TIMEOUT},
+                                     {"stop", stop, Result::Type::TERMINATED}};
+    for (const Case& c : cases) {
+        const SolveOutcome outcome = SolvePiles(PlayPiles::FromDealCode(HardCode), c.limits);
+        EXPECT_EQ(outcome.verdict, c.verdict) << c.name;
+        EXPECT_TRUE(outcome.moves.empty()) << c.name;
+    }
+}
+
+TEST(SolverSearch, ImpossiblePositionsAreRefusedByName) {
+    struct Case {
+        const char* name;
+        std::function<void(PlayPiles&)> spoil;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"twice", [](PlayPiles& p) { p.waste.push_back(p.stock.back()); }, "already elsewhere"},
+        {"missing", [](PlayPiles& p) { p.stock.pop_back(); }, "lacks"},
+        {"face down above face up", [](PlayPiles& p) { p.columns[1].back().faceUp = false; p.columns[1].front().faceUp = true; }, "face-down"},
+        {"foundation out of order", [](PlayPiles& p) {
+             const auto notAce = std::find_if(p.stock.begin(), p.stock.end(), [](int card) { return CardRankOf(card) != 0; });
+             p.foundations[3] = {*notAce};
+             p.stock.erase(notAce);
+         }, "out of sequence"},
+    };
+    for (const Case& c : cases) {
+        PlayPiles piles = PlayPiles::FromDealCode(HardCode);
+        c.spoil(piles);
+        try {
+            (void)SolvePiles(piles, Quick());
+            ADD_FAILURE() << c.name << ": accepted";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << c.name << ": " << error.what();
+        }
+    }
+}
+
+TEST(SolverSearch, SolverRunFillsItsRecordsAndTheModelMoves) {
+    auto state = std::make_shared<GameState>();
+    state->Decode(std::string("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+    Solver solver(state);
+    solver.SetLimits(Quick());
+    const Result& result = solver.Run();
+    ASSERT_EQ(result.sol_type, Result::Type::SOLVED);
+    EXPECT_EQ(result.depth, static_cast<int>(solver.Moves().size()));
+    EXPECT_EQ(solver.Root.ChildMoves.size(), solver.Moves().size());
+    EXPECT_EQ(result.sovled, 1);
+    EXPECT_TRUE(fixture::Replay(Solver::PilesOf(*state), fixture::Texts(solver.Moves())).IsWon());
+    const Move& first = solver.Root.ChildMoves.front();
+    EXPECT_FALSE(first.cards.empty());
+    EXPECT_NE(first.from, nullptr);
+    // The search plays on its own data: the model it was given is left as it was.
+    EXPECT_EQ(state->PileCloseCardCount(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+// The solver's command-line tools, run as processes: their output lines, and what they do with
+// bad input and bad options.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "deal/solver/PlayMove.h"
+
+namespace {
+
+constexpr const char* EasyCode = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+struct ProcessRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string Tool(const char* name) { return std::string(SOLITAIRE_BINARY_DIR) + "/bin/" + name; }
+
+// Runs the command with `input` on its standard input.
+ProcessRun Execute(const std::string& command, const std::string& input = "") {
+    const auto dir = std::filesystem::temp_directory_path() / ("solver_tools_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "in") << input;
+    const std::string line = command + " < " + (dir / "in").string() + " > " + (dir / "out").string() + " 2> " + (dir / "err").string();
+    ProcessRun run;
+    const int raw = std::system(line.c_str());
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::stringstream out, err;
+    out << std::ifstream(dir / "out").rdbuf();
+    err << std::ifstream(dir / "err").rdbuf();
+    run.out = out.str();
+    run.err = err.str();
+    std::filesystem::remove_all(dir);
+    return run;
+}
+
+std::vector<nlohmann::json> JsonLines(const std::string& text) {
+    std::vector<nlohmann::json> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    return lines;
+}
+
+TEST(KlondikeSolve, AnswersEachCodeWithAMoveListThatWins) {
+    const ProcessRun run = Execute(Tool("klondike-solve") + " --timeout-ms 5000", std::string(EasyCode) + "\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto lines = JsonLines(run.out);
+    ASSERT_EQ(lines.size(), 1u);
+    const auto& answer = lines[0];
+    EXPECT_EQ(answer["code"], EasyCode);
+    ASSERT_EQ(answer["result"], "SOLVED");
+    EXPECT_GT(answer["nodes"].get<int>(), 0);
+    EXPECT_GE(answer["ms"].get<int>(), 0);
+    PlayPiles piles = PlayPiles::FromDealCode(EasyCode);
+    for (const auto& move : answer["moves"]) ApplyPlayMove(piles, PlayMove::Parse(move.get<std::string>()));
+    EXPECT_TRUE(piles.IsWon());
+}
+
+TEST(KlondikeSolve, AMalformedCodeGetsAnErrorLineAndTheNextLineIsRead) {
+    const std::string input = std::string("abc\n") + EasyCode + "\n" + std::string(EasyCode).replace(5, 1, "a") + "\n";
+    const ProcessRun run = Execute(Tool("klondike-solve") + " --timeout-ms 5000", input);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto lines = JsonLines(run.out);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0]["code"], "abc");
+    EXPECT_NE(lines[0]["error"].get<std::string>().find("'abc'"), std::string::npos);
+    EXPECT_EQ(lines[1]["result"], "SOLVED");
+    EXPECT_TRUE(lines[2].contains("error"));
+}
+
+TEST(KlondikeSolve, ArgumentsTakeThePlaceOfStandardInput) {
+    const ProcessRun run = Execute(Tool("klondike-solve") + " --timeout-ms 5000 " + EasyCode, "not read\n");
+    const auto lines = JsonLines(run.out);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["result"], "SOLVED");
+}
+
+TEST(KlondikeSolve, PrintAndDrawCloseShowTheTableInstead) {
+    const ProcessRun print = Execute(Tool("klondike-solve") + " --print " + EasyCode);
+    EXPECT_EQ(print.out.rfind("-------- Foundations --------\n[]\t[]\t[]\t[]\n------- Tableau Piles -------\nACB\t", 0), 0u);
+    const ProcessRun draw = Execute(Tool("klondike-solve") + " --draw-close " + EasyCode);
+    EXPECT_NE(draw.out.find("drawCount:21\n"), std::string::npos);
+    EXPECT_EQ(draw.out.find("drawCount:22"), std::string::npos);
+    EXPECT_NE(draw.out.find("DrawCloseCard\n"), std::string::npos);
+}
+
+TEST(SolverTools, BadOptionsAreNamedAndStopTheTool) {
+    struct Case {
+        std::string command;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {Tool("klondike-solve") + " --fast", "unknown option --fast"},
+        {Tool("klondike-solve") + " --timeout-ms", "--timeout-ms needs a value"},
+        {Tool("klondike-solve") + " --timeout-ms soon", "--timeout-ms wants a whole number"},
+        {Tool("klondike-solve") + " --max-memory-mb 0", "--max-memory-mb wants a whole number"},
+        {Tool("gen-deals"), "--out DIR is required"},
+        {Tool("gen-deals") + " --out /nonexistent/folder", "no such folder: /nonexistent/folder"},
+        {Tool("gen-deals") + " --out /tmp --playouts many", "--playouts wants a whole number"},
+    };
+    for (const Case& c : cases) {
+        const ProcessRun run = Execute(c.command);
+        EXPECT_EQ(run.status, 2) << c.command;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.command << ": " << run.err;
+        EXPECT_TRUE(run.out.empty()) << c.command;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,206 @@
+// gen-deals: builds the shipped deal tables from a seed. Random deals are proven winnable by the
+// solver, graded by how often a simple human-like player wins them, ordered from easy to hard,
+// and cut into the eleven difficulty layers.
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ToolOptions.h"
+#include "deal/solver/AutoSolve.h"
+#include "deal/solver/DealCodes.h"
+#include "deal/solver/PlayoutGrader.h"
+
+namespace {
+
+constexpr const char* Usage = R"(usage: gen-deals --out DIR [options]
+Writes DIR/carddata.json (deal ids 1001-1837) and DIR/dynamic.json (the difficulty-layer rows).
+The same seed and options give the same tables on every machine.
+
+Every deal is a random shuffle that the solver proves winnable (its solution is replayed card
+by card); a deal the solver cannot decide within the node budget is skipped. The deals are then
+ordered by a grade meant to predict how hard a deal is for a person, who cannot see the hidden
+cards: the share of games won by a simple human-like player over many playouts (it sends cards
+home at once, moves runs off hidden cards, plays the waste onto columns, otherwise draws, and
+sometimes picks another useful move at random; it wins once no column card lies face down).
+A higher win share is easier. That player loses most deals every time, so among equal shares
+the deal where it gets further (hidden cards turned and cards sent home, half each, averaged
+over the games) is easier, and after that the one with the shorter solution.
+Layers 1-11 take contiguous id ranges of rising difficulty; layer 1 opens with a few
+first-visit deals, later layers with the last deals of the layer below.
+
+options:
+  --out DIR         where the two tables go (required)
+  --seed N          seed of the random deals (default 1)
+  --playouts N      games of the human-like player per deal (default 64)
+  --max-nodes N     solver budget per deal, in search nodes (default 3000000)
+  --threads N       worker threads (default 2)
+  --help            this text
+)";
+
+constexpr int FirstId = 1001;
+constexpr int DealCount = 837;
+constexpr int Layers = 11;
+
+struct Options {
+    std::filesystem::path out;
+    std::uint64_t seed = 1;
+    int playouts = 64;
+    std::uint64_t maxNodes = 3'000'000;
+    int threads = 2;
+};
+
+struct Graded {
+    std::string code;
+    bool winnable = false;
+    PlayoutGrade grade;
+    std::size_t solutionLength = 0;
+};
+
+Options ParseOptions(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--out") options.out = std::string(tool::OptionValue(argc, argv, i));
+        else if (arg == "--seed") options.seed = static_cast<std::uint64_t>(tool::ParseNumber(arg, tool::OptionValue(argc, argv, i), 0, INT64_MAX));
+        else if (arg == "--playouts") options.playouts = static_cast<int>(tool::ParseNumber(arg, tool::OptionValue(argc, argv, i), 1, 100000));
+        else if (arg == "--max-nodes") options.maxNodes = static_cast<std::uint64_t>(tool::ParseNumber(arg, tool::OptionValue(argc, argv, i), 1000, INT64_MAX));
+        else if (arg == "--threads") options.threads = static_cast<int>(tool::ParseNumber(arg, tool::OptionValue(argc, argv, i), 1, 64));
+        else throw std::invalid_argument("unknown option " + std::string(arg));
+    }
+    if (options.out.empty()) throw std::invalid_argument("--out DIR is required");
+    return options;
+}
+
+Graded Grade(const Options& options, std::uint64_t index) {
+    Graded deal;
+    deal.code = ShuffledDealCode(options.seed, index);
+    const PlayPiles start = PlayPiles::FromDealCode(deal.code);
+    SolveLimits limits;
+    limits.timeoutMs = INT32_MAX;  // the node budget decides, so that every machine agrees
+    limits.maxNodes = options.maxNodes;
+    const SolveOutcome outcome = SolvePiles(start, limits);
+    if (outcome.verdict != Result::Type::SOLVED) return deal;
+    PlayPiles replay = start;
+    for (const PlayMove& move : outcome.moves) ApplyPlayMove(replay, move);
+    deal.winnable = replay.IsWon();
+    deal.solutionLength = outcome.moves.size();
+    deal.grade = GradeByPlayouts(start, options.playouts, options.seed ^ (index * 0xa24baed4963ee407ULL));
+    return deal;
+}
+
+// Grades candidates in batches on worker threads until enough winnable ones stand in a row
+// from the first candidate on; the batch order, not the threads, decides which deals count.
+std::vector<Graded> CollectDeals(const Options& options) {
+    std::vector<Graded> winnable;
+    for (std::uint64_t batchStart = 0; static_cast<int>(winnable.size()) < DealCount; batchStart += 128) {
+        std::vector<Graded> batch(128);
+        std::atomic<std::size_t> next{0};
+        std::vector<std::thread> workers;
+        for (int t = 0; t < options.threads; ++t)
+            workers.emplace_back([&] {
+                for (std::size_t i; (i = next++) < batch.size();) batch[i] = Grade(options, batchStart + i);
+            });
+        for (auto& worker : workers) worker.join();
+        for (auto& deal : batch)
+            if (deal.winnable && static_cast<int>(winnable.size()) < DealCount) winnable.push_back(std::move(deal));
+        std::cerr << "gen-deals: " << winnable.size() << " winnable deals from " << batchStart + batch.size() << " shuffles\n";
+    }
+    std::stable_sort(winnable.begin(), winnable.end(), [](const Graded& a, const Graded& b) {
+        if (a.grade.winRate != b.grade.winRate) return a.grade.winRate > b.grade.winRate;
+        if (a.grade.progress != b.grade.progress) return a.grade.progress > b.grade.progress;
+        return a.solutionLength < b.solutionLength;
+    });
+    return winnable;
+}
+
+void WriteCardData(const std::filesystem::path& path, const std::vector<Graded>& deals) {
+    std::ofstream out(path);
+    out << "[\n";
+    for (std::size_t i = 0; i < deals.size(); ++i)
+        out << "  {\"ID\": " << FirstId + static_cast<int>(i) << ", \"CardArray\": \"" << deals[i].code << "\"}"
+            << (i + 1 < deals.size() ? ",\n" : "\n");
+    out << "]\n";
+    if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+struct LayerRule {
+    int newbie, wins, fails;
+};
+
+// Layer 1 opens with first-visit deals of its own; a later layer with the last deals of the one
+// below. Higher layers ask for longer win streaks before moving the player up.
+LayerRule RuleOf(int layer) {
+    if (layer == 1) return {6, 2, 3};
+    if (layer <= 3) return {3, 2, 3};
+    if (layer <= 7) return {3, 3, 2};
+    return {3, 4, 2};
+}
+
+void WriteDynamic(const std::filesystem::path& path) {
+    const int perLayer = DealCount / Layers;
+    std::ofstream out(path);
+    out << "[\n";
+    // Rows 0-3 are never used for a layer; they repeat layer 1.
+    constexpr int Rows = 15;
+    for (int row = 0; row < Rows; ++row) {
+        const int layer = std::max(1, row - 3);
+        const LayerRule rule = RuleOf(layer);
+        const int first = FirstId + (layer - 1) * perLayer;
+        const int last = layer == Layers ? FirstId + DealCount - 1 : first + perLayer - 1;
+        const int begin = layer == 1 ? first + rule.newbie : first;
+        out << "  {\"ID\": " << row + 1 << ", \"BeginIndex\": " << begin << ", \"EndIndex\": " << last
+            << ", \"NewbieCount\": " << rule.newbie << ", \"WinCount\": " << rule.wins << ", \"FailCount\": " << rule.fails << "}"
+            << (row + 1 < Rows ? ",\n" : "\n");
+    }
+    out << "]\n";
+    if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+// One line per layer on the error stream: how often the human-like player wins its deals.
+void ReportLayers(const std::vector<Graded>& deals) {
+    const std::size_t perLayer = DealCount / Layers;
+    for (int layer = 0; layer < Layers; ++layer) {
+        const std::size_t first = static_cast<std::size_t>(layer) * perLayer;
+        const std::size_t end = layer + 1 == Layers ? deals.size() : first + perLayer;
+        double rate = 0;
+        double progress = 0;
+        for (std::size_t i = first; i < end; ++i) rate += deals[i].grade.winRate, progress += deals[i].grade.progress;
+        const double count = static_cast<double>(end - first);
+        std::cerr << "gen-deals: layer " << layer + 1 << ": the human-like player wins " << 100 * rate / count
+                  << "% of games and gets " << 100 * progress / count << "% of the way\n";
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "--help") {
+            std::cout << Usage;
+            return 0;
+        }
+    Options options;
+    try {
+        options = ParseOptions(argc, argv);
+        if (!std::filesystem::is_directory(options.out)) throw std::invalid_argument("no such folder: " + options.out.string());
+    } catch (const std::exception& error) {
+        std::cerr << "gen-deals: " << error.what() << "\n" << Usage;
+        return 2;
+    }
+    try {
+        const std::vector<Graded> deals = CollectDeals(options);
+        ReportLayers(deals);
+        WriteCardData(options.out / "carddata.json", deals);
+        WriteDynamic(options.out / "dynamic.json");
+    } catch (const std::exception& error) {
+        std::cerr << "gen-deals: " << error.what() << "\n";
+        return 1;
+    }
+    return 0;
+}

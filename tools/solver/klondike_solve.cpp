@@ -1,0 +1,108 @@
+// klondike-solve: reads deal codes from its arguments or from standard input (one a line) and
+// prints one JSON object per line with the solver's verdict and moves.
+#include <iostream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "ToolOptions.h"
+#include "deal/solver/Solver.h"
+#include "deal/solver/StatePrinter.h"
+#include "engine/io/Log.h"
+
+namespace {
+
+constexpr const char* Usage = R"(usage: klondike-solve [options] [CODE ...]
+Solves each 52-letter deal code (from the arguments, or else one a line from standard input) for
+the game's rules: one card drawn at a time, unlimited recycles, foundation cards may come back,
+every hidden card known to the solver. Prints one JSON object per line:
+  {"code": ..., "result": "SOLVED"|"UNSOLVABLE"|"TIMEOUT"|"MEM_LIMIT", "moves": [...], "nodes": N, "ms": T}
+A move is "draw", "recycle" or "FROM>TO:CARD" (piles stock, waste, foundation0-3, column0-6).
+options:
+  --timeout-ms N      give up on a deal after N ms (default 10000)
+  --max-memory-mb N   give up on a deal whose search outgrows N MB (default 1024)
+  --print             print each deal's table instead of solving it
+  --draw-close        draw each deal's hidden cards off to the stock, printing every step
+  --help              this text
+)";
+
+enum class Mode { Solve, Print, DrawClose };
+
+struct Options {
+    Mode mode = Mode::Solve;
+    SolveLimits limits;
+    std::vector<std::string> codes;
+};
+
+Options ParseOptions(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--timeout-ms")
+            options.limits.timeoutMs = static_cast<int>(tool::ParseNumber(arg, tool::OptionValue(argc, argv, i), 1, 86'400'000));
+        else if (arg == "--max-memory-mb")
+            options.limits.maxMemoryBytes = static_cast<std::size_t>(tool::ParseNumber(arg, tool::OptionValue(argc, argv, i), 1, 1 << 20)) << 20;
+        else if (arg == "--print") options.mode = Mode::Print;
+        else if (arg == "--draw-close") options.mode = Mode::DrawClose;
+        else if (arg.starts_with("--")) throw std::invalid_argument("unknown option " + std::string(arg));
+        else options.codes.emplace_back(arg);
+    }
+    return options;
+}
+
+nlohmann::json Solve(const std::string& code, const SolveLimits& limits) {
+    const SolveOutcome outcome = SolvePiles(PlayPiles::FromDealCode(code), limits);
+    nlohmann::json moves = nlohmann::json::array();
+    for (const PlayMove& move : outcome.moves) moves.push_back(move.ToString());
+    return {{"code", code}, {"result", ResultTypeName(outcome.verdict)}, {"moves", moves},
+            {"nodes", outcome.stats.nodes}, {"ms", static_cast<std::int64_t>(outcome.ms + 0.5)}};
+}
+
+std::shared_ptr<GameState> Decoded(const std::string& code) {
+    (void)PlayPiles::FromDealCode(code);  // the model would shuffle a malformed code; refuse it instead
+    auto state = std::make_shared<GameState>();
+    state->Decode(code);
+    return state;
+}
+
+void Handle(const Options& options, const std::string& code) {
+    try {
+        if (options.mode == Mode::Solve) std::cout << Solve(code, options.limits).dump() << '\n';
+        else if (options.mode == Mode::Print) std::cout << StatePrinter::Print(*Decoded(code));
+        else Solver(Decoded(code)).DrawCloseCard();
+    } catch (const std::exception& error) {
+        std::cout << nlohmann::json{{"code", code}, {"error", error.what()}}.dump() << '\n';
+    }
+    std::cout.flush();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "--help") {
+            std::cout << Usage;
+            return 0;
+        }
+    Options options;
+    try {
+        options = ParseOptions(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "klondike-solve: " << error.what() << "\n" << Usage;
+        return 2;
+    }
+    // The printouts go to the debug log; here the log is the output.
+    engine::Log::SetSink([mode = options.mode](engine::LogLevel, std::string_view line) {
+        if (mode == Mode::DrawClose) std::cout << line << (line.ends_with('\n') ? "" : "\n");
+    });
+    if (!options.codes.empty()) {
+        for (const auto& code : options.codes) Handle(options, code);
+        return 0;
+    }
+    for (std::string line; std::getline(std::cin, line);) {
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+        if (!line.empty()) Handle(options, line);
+    }
+    return 0;
+}

@@ -1,0 +1,203 @@
+#include "flow/GameManager.h"
+
+#include <cstddef>
+
+#include "board/CardBoard.h"
+#include "data/CardDatabase.h"
+#include "data/DataManager.h"
+#include "engine/core/CanvasGroup.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Image.h"
+#include "engine/io/Log.h"
+#include "engine/io/Sprites.h"
+#include "engine/time/MainThread.h"
+#include "flow/PopupManager.h"
+#include "platform/MonoUtils.h"
+#include "platform/TarnADManager.h"
+#include "table/AudioManager.h"
+#include "table/EffectManager.h"
+#include "table/WinEffectManager.h"
+
+namespace {
+
+GamePersister& Game() { return *DataManager::Instance().GamePersister; }
+const ThemePersister& Theme() { return *DataManager::Instance().Theme; }
+
+void PlayClick() { AudioManager::Instance()->PlayNewSound("mouse_click"); }
+
+}  // namespace
+
+void GameManager::Awake() {
+    UBus::Get().Listen(*this, [this](const UBusEvent& evt) { HandleUBusEvent(evt); });
+    MonoUtils::RoutineHost = this;
+}
+
+void GameManager::Setup() {
+    if (setUp_) return;
+    setUp_ = true;
+    if (popupMananger) {
+        // The manager may outlive this component, and its lists cannot drop one listener.
+        const engine::Handle<GameManager> self(this);
+        popupMananger->OnClose.AddListener([self](PopupWidget widget, engine::GameObject* page) {
+            if (GameManager* manager = self.Get()) manager->HandleClose(widget, page);
+        });
+        popupMananger->OnCanle.AddListener([self](PopupWidget widget, engine::GameObject* page) {
+            if (GameManager* manager = self.Get()) manager->HandleCancle(widget, page);
+        });
+        popupMananger->OnChecked.AddListener([self](PopupWidget widget, engine::GameObject* page) {
+            if (GameManager* manager = self.Get()) manager->HandleChecked(widget, page);
+        });
+    }
+    DrawDesk();
+}
+
+void GameManager::OnEnable() {
+    // The first activation comes with the component, before the template has filled the fields;
+    // Setup draws then.
+    if (setUp_) DrawDesk();
+}
+
+void GameManager::OnDestroy() { RequireDesk({}); }
+
+void GameManager::StartGame() {
+    TarnADManager::Instance()->ShowBanner();
+    if (CardContent) CardContent->alpha = 1;
+    StartGame(Game().GameType);
+}
+
+void GameManager::StartGame(GameType gameType) {
+    if (cardBoard) cardBoard->StartGame(gameType, true);
+    Render();
+    if (Game().Stage == MagicWandGuideStage && popupMananger) {
+        engine::MainThread::Get().Post(
+            [this] { popupMananger->PopUp(PopupWidget::MagicWandGuide, true); }, MagicWandGuideDelay, this);
+    }
+    HideResultPage();
+}
+
+void GameManager::ShowHomePage() {
+    TarnADManager::Instance()->HideBanner();
+    if (CardContent) CardContent->alpha = 0;
+    if (popupMananger) popupMananger->PopUp(PopupWidget::HOME_PAGE, true);
+    if (cardBoard) cardBoard->Clear();
+}
+
+void GameManager::OnBack() {
+    if (popupMananger) popupMananger->PopUp(PopupWidget::PauseGame, true);
+}
+
+void GameManager::OnApplicationQuit() { DataManager::Instance().SaveAll(); }
+
+void GameManager::OnApplicationPause(bool paused) {
+    if (paused) DataManager::Instance().SaveAll();
+}
+
+void GameManager::Replay(bool replay) {
+    HideResultPage();
+    const bool reallyStarted = cardBoard && cardBoard->ReallyStarted();
+    if (replay) CardDatabase::Instance().DecideQLayer(false, reallyStarted, false);
+    if (cardBoard) cardBoard->StartGame(Game().GameType, !replay);
+}
+
+void GameManager::Render() {
+    DrawDesk();
+    ShowCardEffect();
+}
+
+void GameManager::DrawDesk() {
+    if (!DeskBack) return;
+    const CardDesk desk = Theme().CardDesk;
+    const auto index = static_cast<std::size_t>(desk);
+    if (index >= DeskAtlass.size()) {
+        engine::Log::Error("GameManager: no desk atlas for " + std::string(CardDeskNames.at(index)));
+        return;
+    }
+    const std::string sprite = DeskAtlass[index] + "/" + std::string(CardDeskNames[index]);
+    if (!engine::Sprites::Get().TryFind(sprite)) {
+        engine::Log::Warn("GameManager: the desk sprite " + sprite + " is missing");
+        DeskBack->sprite.clear();
+        return;
+    }
+    RequireDesk(DeskAtlass[index]);
+    DeskBack->sprite = sprite;
+}
+
+void GameManager::ShowCardEffect() {
+    if (EffectManager* effects = EffectManager::Instance()) effects->Show(Theme().CardEffect, false);
+}
+
+void GameManager::RequireDesk(const std::string& atlas) {
+    if (atlas == requiredDesk_) return;
+    if (!requiredDesk_.empty()) engine::Sprites::Get().Release(requiredDesk_);
+    requiredDesk_ = atlas;
+    if (!atlas.empty()) engine::Sprites::Get().Require(atlas);
+}
+
+void GameManager::HandleUBusEvent(const UBusEvent& evt) {
+    auto& queue = engine::MainThread::Get();
+    switch (evt.type) {
+        case UBusEventType::DESK_REFRESH: DrawDesk(); break;
+        case UBusEventType::EFFECT_REFRESH: ShowCardEffect(); break;
+        // The deal changes on the next frame, never inside the post that asked for it.
+        case UBusEventType::REPLAY: queue.Post([this] { Replay(true); }, this); break;
+        case UBusEventType::NEW_GAME: queue.Post([this] { StartGame(); }, this); break;
+        case UBusEventType::RETURN_HOME: queue.Post([this] { ShowHomePage(); }, this); break;
+        case UBusEventType::SHOW_THEME:
+            if (popupMananger) popupMananger->PopUp(PopupWidget::Theme, true);
+            break;
+        case UBusEventType::SHOW_SETTING:
+            if (popupMananger) popupMananger->PopUp(PopupWidget::SETTING_PAGE, true);
+            break;
+        case UBusEventType::Roulette_Show:
+            if (popupMananger) popupMananger->PopUp(PopupWidget::Roulette_PAGE, true);
+            break;
+        default: break;
+    }
+}
+
+void GameManager::HandleClose(PopupWidget widget, engine::GameObject*) {
+    switch (widget) {
+        case PopupWidget::WIN_PAGE: PlayCelebration(); break;
+        case PopupWidget::CHESS_RESULT:
+            PlayClick();
+            ShowHomePage();
+            break;
+        case PopupWidget::MagicWandGuide: UBus::Post(UBusEventType::MAGICWAND_GUIDE); break;
+        default: break;
+    }
+}
+
+void GameManager::HandleChecked(PopupWidget widget, engine::GameObject*) {
+    switch (widget) {
+        case PopupWidget::CHESS_RESULT:
+            PlayClick();
+            StartGame(GameType::Winning);
+            break;
+        case PopupWidget::NEWGAME_MENU:
+            CardDatabase::Instance().DecideQLayer(false, cardBoard && cardBoard->ReallyStarted(), false);
+            StartGame(GameType::Winning);
+            break;
+        default: break;
+    }
+}
+
+void GameManager::HandleCancle(PopupWidget widget, engine::GameObject*) {
+    if (widget == PopupWidget::NEWGAME_MENU) StartGame(GameType::Random);
+}
+
+void GameManager::PlayCelebration() {
+    const auto openResult = [this] {
+        if (WinEffectManager) WinEffectManager->Stop();
+        if (popupMananger) popupMananger->PopUp(PopupWidget::CHESS_RESULT, false);
+    };
+    if (!WinEffectManager || !cardBoard) {
+        openResult();
+        return;
+    }
+    WinEffectManager->Play(cardBoard->WinCards(), openResult);
+}
+
+void GameManager::HideResultPage() {
+    if (popupMananger && popupMananger->WidgetPopUp(PopupWidget::CHESS_RESULT))
+        popupMananger->PopHide(PopupWidget::CHESS_RESULT, false);
+}

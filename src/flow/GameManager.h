@@ -1,0 +1,74 @@
+#pragma once
+// Owner of the play area: routes the player between the home page, deals, replays, the pause
+// page, the win celebration and the result page, draws the theme's desk and card effect, and
+// saves every record when the app stops or goes to the background.
+#include <string>
+#include <vector>
+
+#include "deal/CardTypes.h"
+#include "engine/core/Component.h"
+#include "flow/PopupWidget.h"
+#include "platform/UBus.h"
+
+namespace engine {
+class CanvasGroup;
+class GameObject;
+class Image;
+}  // namespace engine
+class CardBoard;
+class PopupManager;
+class WinEffectManager;
+
+class GameManager : public engine::Component {
+public:
+    static constexpr float MagicWandGuideDelay = 0.9f;
+    // The deal number whose starts introduce the magic wand.
+    static constexpr int MagicWandGuideStage = 2;
+
+    CardBoard* cardBoard = nullptr;
+    PopupManager* popupMananger = nullptr;
+    // The table's root group: transparent while the home page is up.
+    engine::CanvasGroup* CardContent = nullptr;
+    engine::Image* DeskBack = nullptr;
+    // Atlas names by CardDesk value; each holds the sprite named after its value.
+    std::vector<std::string> DeskAtlass;
+    ::WinEffectManager* WinEffectManager = nullptr;
+
+    void Awake() override;
+    // Templates fill the fields after the component is added, so the popup callbacks are joined
+    // here: at Start, or earlier by whoever needs the manager working at once. Later calls do
+    // nothing.
+    void Setup();
+    void Start() override { Setup(); }
+    void OnEnable() override;
+    void OnDestroy() override;
+
+    void StartGame();
+    void StartGame(GameType gameType);
+    void ShowHomePage();
+    // The back control during play: the pause page.
+    void OnBack();
+
+    // The app is stopping (window closed, or asked to stop): everything is saved.
+    void OnApplicationQuit();
+    // The app goes to the background (paused true) or comes back; going away saves everything,
+    // since a phone may end a background app without another word.
+    void OnApplicationPause(bool paused);
+
+private:
+    void Replay(bool replay);
+    void Render();
+    void DrawDesk();
+    void ShowCardEffect();
+    void HandleUBusEvent(const UBusEvent& evt);
+    void HandleClose(PopupWidget widget, engine::GameObject* page);
+    void HandleChecked(PopupWidget widget, engine::GameObject* page);
+    void HandleCancle(PopupWidget widget, engine::GameObject* page);
+    void PlayCelebration();
+    void HideResultPage();
+    // Keeps exactly the drawn desk's atlas loaded.
+    void RequireDesk(const std::string& atlas);
+
+    bool setUp_ = false;
+    std::string requiredDesk_;
+};

@@ -1,0 +1,200 @@
+#include "scenes/GameDriver.h"
+
+#include <array>
+#include <memory>
+#include <stdexcept>
+#include <variant>
+
+#include "data/DataManager.h"
+#include "deal/CardSerializer.h"
+#include "deal/Configs.h"
+#include "engine/io/Log.h"
+#include "scenes/GameAutoplay.h"
+
+using nlohmann::json;
+
+namespace {
+
+// One persisted record as plain fields: what the game holds now, and what a set of fields reads
+// back as once it has been through the record (so values the record refuses show).
+struct RecordSlot {
+    std::string_view key;
+    std::function<json()> read;
+    std::function<void(const json& fields)> write;
+    std::function<json(const json& fields)> roundTrip;
+};
+
+template <class T>
+json Fields(const T& record) {
+    json fields;
+    to_json(fields, record);
+    return fields;
+}
+
+template <class T>
+RecordSlot Slot(std::string_view key, std::shared_ptr<T> DataManager::*member) {
+    return {key, [member] { return Fields(*(DataManager::Instance().*member)); },
+            [member](const json& fields) { from_json(fields, *(DataManager::Instance().*member)); },
+            [](const json& fields) {
+                T trial;
+                from_json(fields, trial);
+                return Fields(trial);
+            }};
+}
+
+const std::array<RecordSlot, 4>& Records() {
+    static const std::array<RecordSlot, 4> records = {
+        Slot(DataManager::GameTag, &DataManager::GamePersister), Slot(DataManager::ThemeTag, &DataManager::Theme),
+        Slot(DataManager::RouletteTag, &DataManager::RouletteData),
+        Slot(DataManager::StageTag, &DataManager::StagePersister)};
+    return records;
+}
+
+struct RecordSet {
+    const RecordSlot* record = nullptr;
+    std::string field;
+    json value;
+};
+
+std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+std::string Names(const json& fields) {
+    std::string names;
+    for (const auto& [name, value] : fields.items()) names += (names.empty() ? "" : ", ") + name;
+    return names;
+}
+
+// A value is taken as JSON when it reads as JSON (5, true, [1,2]); anything else is a string.
+json ParseValue(std::string_view text) {
+    json value = json::parse(text, nullptr, false);
+    return value.is_discarded() ? json(std::string(text)) : value;
+}
+
+bool SameKind(const json& stored, const json& given) {
+    if (stored.is_number_integer() || stored.is_number_unsigned()) return given.is_number_integer() || given.is_number_unsigned();
+    if (stored.is_number()) return given.is_number();
+    return stored.type() == given.type();
+}
+
+// Splits and checks the text against the record's current fields; the error names the text.
+std::variant<RecordSet, std::string> ParseSet(std::string_view text, const std::function<json(const RecordSlot&)>& fieldsOf) {
+    const auto equals = text.find('=');
+    const auto dot = text.substr(0, equals).find('.');
+    if (equals == std::string_view::npos || dot == std::string_view::npos)
+        return "--set " + Quoted(text) + ": expected RECORD.FIELD=VALUE (game.Stage=5)";
+    const std::string_view recordName = text.substr(0, dot);
+    RecordSet set;
+    set.field = std::string(text.substr(dot + 1, equals - dot - 1));
+    set.value = ParseValue(text.substr(equals + 1));
+    for (const RecordSlot& record : Records())
+        if (record.key == recordName) set.record = &record;
+    if (!set.record) return "--set " + Quoted(text) + ": unknown record " + Quoted(recordName) + " (game, theme, roulette, stage)";
+    json fields = fieldsOf(*set.record);
+    const auto stored = fields.find(set.field);
+    if (stored == fields.end())
+        return "--set " + Quoted(text) + ": record " + Quoted(recordName) + " has no field " + Quoted(set.field) + " (" +
+               Names(fields) + ")";
+    if (!SameKind(*stored, set.value))
+        return "--set " + Quoted(text) + ": " + Quoted(set.field) + " holds " + stored->type_name() + " values, not " +
+               set.value.dump();
+    *stored = set.value;
+    if (set.record->roundTrip(fields).at(set.field) != set.value)
+        return "--set " + Quoted(text) + ": " + set.value.dump() + " is not a valid value of " + Quoted(set.field);
+    return set;
+}
+
+json DefaultFields(const RecordSlot& record) { return record.roundTrip(json::object()); }
+
+std::optional<std::string> CheckDealCode(std::string_view code) {
+    if (const auto fault = CardSerializer::FindCodeFault(code)) return "--deal " + Quoted(code) + ": " + *fault;
+    return std::nullopt;
+}
+
+// Every configured deal gets the code, so whichever the difficulty layer serves decodes it.
+std::optional<std::string> ForceDealCode(const std::string& code) {
+    try {
+        Configs& configs = Configs::Instance();
+        for (ConfCardData& deal : configs.CardDataList) deal.CardArray = code;
+        for (auto& [id, deal] : configs.CardData) deal.CardArray = code;
+    } catch (const std::exception& error) {
+        return std::string("--deal: the deal table cannot be loaded: ") + error.what();
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ParseAds(std::string_view value, bool& ads) {
+    if (value != "on" && value != "off") return "--ads " + Quoted(value) + ": expected on or off";
+    ads = value == "on";
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> CheckRecordSet(std::string_view text) {
+    const auto parsed = ParseSet(text, DefaultFields);
+    if (const auto* error = std::get_if<std::string>(&parsed)) return *error;
+    return std::nullopt;
+}
+
+std::optional<std::string> ApplyRecordSet(std::string_view text) {
+    const auto parsed = ParseSet(text, [](const RecordSlot& record) { return record.read(); });
+    if (const auto* error = std::get_if<std::string>(&parsed)) return *error;
+    const RecordSet& set = std::get<RecordSet>(parsed);
+    json fields = set.record->read();
+    fields[set.field] = set.value;
+    set.record->write(fields);
+    return std::nullopt;
+}
+
+json DumpRecords() {
+    json records = json::object();
+    for (const RecordSlot& record : Records()) records[std::string(record.key)] = record.read();
+    return records;
+}
+
+void RegisterGameOptions(const GameOptionHost& host, GameDriverOptions& options) {
+    host.addOption("deal", "CODE", "every new Winning deal decodes this 52-letter deal code",
+                   [&options](std::string_view code) {
+                       auto error = CheckDealCode(code);
+                       if (!error) options.deal = std::string(code);
+                       return error;
+                   },
+                   false);
+    host.addOption("set", "RECORD.FIELD=VALUE", "sets a field of a saved record before start-up (game.Stage=5)",
+                   [&options](std::string_view text) {
+                       auto error = CheckRecordSet(text);
+                       if (!error) options.sets.emplace_back(text);
+                       return error;
+                   },
+                   true);
+    host.addOption("ads", "on|off", "the ad stand-in (headless default: off)",
+                   [&options](std::string_view value) { return ParseAds(value, options.ads); }, false);
+}
+
+std::optional<std::string> ApplyGameOptions(const GameDriverOptions& options) {
+    for (const std::string& set : options.sets)
+        if (auto error = ApplyRecordSet(set)) return error;
+    if (options.deal) return ForceDealCode(*options.deal);
+    return std::nullopt;
+}
+
+std::optional<std::string> StartGameScene(const GameDriverOptions& options) {
+    if (auto error = ApplyGameOptions(options)) return error;
+    GameScene::Build({.ads = options.ads});
+    return std::nullopt;
+}
+
+void RegisterGameDriver(const GameDriverHost& host) {
+    host.addSection("records", DumpRecords);
+    host.addCommand("back", "back", [](const std::vector<std::string>& words) {
+        if (!words.empty()) throw std::invalid_argument("back takes no arguments");
+        GameScene::OnBack();
+    });
+    host.addCommand("autoplay", "autoplay", [host](const std::vector<std::string>& words) {
+        if (!words.empty()) throw std::invalid_argument("autoplay takes no arguments");
+        const AutoplayReport report = Autoplay({host.gestures, host.advance});
+        if (host.print)
+            host.print({{"autoplay",
+                         {{"moves", report.moves}, {"plans", report.plans}, {"collected", report.collected}, {"won", report.won}}}});
+    });
+}

@@ -50,7 +50,15 @@ void DesktopWindow::HandleEvent(const SDL_Event& event, const std::function<void
             return;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) FollowWindowSize();
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) RunBackgroundHook(true);
+            if (event.window.event == SDL_WINDOWEVENT_RESTORED) RunBackgroundHook(false);
             break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            RunBackgroundHook(true);
+            return;
+        case SDL_APP_DIDENTERFOREGROUND:
+            RunBackgroundHook(false);
+            return;
         case SDL_KEYDOWN:
             if (IsBackKey(event.key.keysym.sym) && event.key.repeat == 0) {
                 RunHook(Hooks().onBack);
@@ -67,6 +75,10 @@ void DesktopWindow::FollowWindowSize() {
     const WindowSize window = size();
     if (window.width > 0 && window.height > 0)
         engine::Scene::Get().SetCanvasSizeFromWindow(window.width, window.height);
+}
+
+void RunBackgroundHook(bool background) {
+    if (Hooks().onBackground) Hooks().onBackground(background);
 }
 
 bool IsBackKey(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_AC_BACK; }

@@ -49,5 +49,7 @@ private:
 
 // True for the keys that act as the back control.
 [[nodiscard]] bool IsBackKey(SDL_Keycode key);
+// Tells the game it went to the background (true) or came back (false), if it listens.
+void RunBackgroundHook(bool background);
 
 }  // namespace app

@@ -9,6 +9,8 @@ namespace app {
 struct FrontEndHooks {
     std::function<void()> onQuit;
     std::function<void()> onBack;
+    // True when the app goes to the background (minimised, or a phone's home key), false back.
+    std::function<void(bool)> onBackground;
 };
 
 [[nodiscard]] FrontEndHooks& Hooks();

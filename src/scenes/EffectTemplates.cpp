@@ -5,6 +5,7 @@
 #include "engine/core/Canvas.h"
 #include "engine/core/Image.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Scene.h"
 #include "engine/time/Particles.h"
 #include "scenes/TableParts.h"
 #include "table/CurveTemplate.h"
@@ -110,6 +111,13 @@ View::Effect::EffectManager* BuildCurveRegistry(GameObject* parent) {
     for (int name = 0; name < View::Effect::CurveNameCount; ++name)
         registry->Curves.push_back(&CurveTemplate::Asset(static_cast<View::Effect::CurveName>(name)));
     return registry;
+}
+
+nlohmann::json CelebrationSection() {
+    static constexpr const char* Figures[] = {"Star", "Club", "Diamond", "Spade"};
+    const auto* celebration = engine::Scene::Get().FindObjectOfType<WinEffectManager>(true);
+    if (!celebration || !celebration->IsPlaying()) return {{"running", false}, {"figure", nullptr}};
+    return {{"running", true}, {"figure", Figures[static_cast<int>(celebration->Figure())]}};
 }
 
 }  // namespace EffectTemplates

@@ -2,6 +2,8 @@
 // The object trees of the table's effects: the card-effect layer with one particle effect per
 // card effect of the theme, the win celebration's layer with the touch area that ends it, and
 // the registry of named motion curves.
+#include <nlohmann/json.hpp>
+
 #include "engine/core/GameObject.h"
 #include "table/EffectManager.h"
 #include "table/WinEffectManager.h"
@@ -20,5 +22,8 @@ EffectManager* BuildCardEffects(engine::GameObject* parent);
 WinEffectManager* BuildWinEffect(engine::GameObject* parent);
 // "CurveEffects" holding every named curve asset.
 View::Effect::EffectManager* BuildCurveRegistry(engine::GameObject* parent);
+
+// {"running": bool, "figure": "Club" | "Diamond" | "Spade" | "Star" | null}.
+[[nodiscard]] nlohmann::json CelebrationSection();
 
 }  // namespace EffectTemplates

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Image.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Text.h"
 #include "flow/PopUpPage.h"
 
@@ -113,6 +114,16 @@ engine::RectTransform* AddPanel(engine::GameObject* page, engine::Vec2 size, eng
 
 std::vector<Widget> Widgets() {
     return {{PopupWidget::AD_BREAK, AdBreak}, {PopupWidget::MagicWandGuide, MagicWandGuide}};
+}
+
+nlohmann::json PopupsSection() {
+    nlohmann::json open = nlohmann::json::array();
+    const auto* manager = engine::Scene::Get().FindObjectOfType<PopupManager>(true);
+    if (!manager) return open;
+    for (const auto& [widget, page] : manager->widgets)
+        if (const engine::GameObject* object = page.Get(); object && object->activeInHierarchy())
+            open.push_back(std::string(PopupWidgetName(widget)));
+    return open;
 }
 
 }  // namespace PopupTemplates

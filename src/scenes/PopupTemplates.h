@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Math.h"
 #include "engine/core/Template.h"
 #include "flow/PopupManager.h"
@@ -46,5 +48,8 @@ engine::RectTransform* AddPanel(engine::GameObject* page, engine::Vec2 size = Pa
 
 // The ad break and the magic wand introduction.
 [[nodiscard]] std::vector<Widget> Widgets();
+
+// The names of the popup pages open now, in identifier order; empty when no manager exists.
+[[nodiscard]] nlohmann::json PopupsSection();
 
 }  // namespace PopupTemplates

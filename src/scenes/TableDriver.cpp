@@ -9,6 +9,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
+#include "pages/TopBanner.h"
 #include "scenes/TableScene.h"
 #include "scenes/TableStandIn.h"
 #include "table/CardView.h"
@@ -62,6 +63,8 @@ nlohmann::json DumpPiles() {
 }
 
 std::optional<nlohmann::json> DumpMoves() {
+    if (const auto* banner = engine::Scene::Get().FindObjectOfType<TopBanner>(true))
+        return nlohmann::json(banner->StepCounter());
     auto* standIn = engine::Scene::Get().FindObjectOfType<TableStandIn>(true);
     if (!standIn) return std::nullopt;
     return nlohmann::json(standIn->MoveCount);

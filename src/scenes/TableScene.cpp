@@ -178,7 +178,8 @@ Table* BuildTable(GameObject* parent, engine::ObjectPool* pool) {
         objects.foundations[static_cast<std::size_t>(i)] = BuildFoundation(root, objects.pool, i);
     BuildStockAndWaste(root, objects);
     for (int i = 0; i < 7; ++i) objects.columns[static_cast<std::size_t>(i)] = BuildColumn(root, i);
-    objects.starter = Placed(root, "Starter", TopCentre, {StockX, RowCentreY}, CardSize);
+    // The dealt stock's cards wait here, inside the stock, so a tap on them is the stock's tap.
+    objects.starter = Stretched(objects.stock->gameObject(), "Starter");
 
     GameObject* parking = Stretched(root, "MoveExchange");
     objects.record = parking->AddComponent<ActionRecord>();

@@ -26,6 +26,8 @@ public:
     [[nodiscard]] bool IsPlaying() const { return _effect != nullptr; }
     [[nodiscard]] const WinEffectPathData* PathData() const { return pathData.get(); }
     [[nodiscard]] WinEffectBase* Effect() const { return _effect.get(); }
+    // The figure of the running or last celebration.
+    [[nodiscard]] WinEffectPathType Figure() const { return figure; }
 
     void Update(float dt) override;
     void OnPointerClick(engine::PointerEventData& e) override;
@@ -43,5 +45,6 @@ private:
                                                   WinEffectPathType::Spade, WinEffectPathType::Star};
     std::vector<engine::GameObject*> _cards;
     std::shared_ptr<WinEffectPathData> pathData;
+    WinEffectPathType figure = WinEffectPathType::Star;
     std::function<void()> _Callback;
 };

@@ -4,6 +4,7 @@
 
 #include "TableFixture.h"
 #include "engine/core/RectTransform.h"
+#include "scenes/TableDriver.h"
 
 namespace {
 
@@ -40,6 +41,18 @@ TEST_F(DealTest, DealIsColumnByColumnWithTheLastCardOfEachFaceUp) {
     ASSERT_EQ(table->stock->Count(), 24);
     EXPECT_EQ(table->stock->LastCard()->Data().Index(), deck[28].Index()) << "entry 28 is drawn first";
     EXPECT_EQ(table->stock->FirstCard()->Data().Index(), deck[51].Index());
+}
+
+// Regression: the dealt stock's cards waited outside the stock, so a tap on them never reached
+// the stock's tap and nothing could be drawn.
+TEST_F(DealTest, TappingTheDealtStockDrawsItsTopCard) {
+    const auto deck = OrderedDeck();
+    standIn->StartGame(deck);
+    Run(1.2f);
+    ASSERT_FALSE(TapStock(TableGestures::Frames(Frame)).has_value());
+    Run(0.3f);
+    ASSERT_EQ(table->waste->Count(), 1);
+    EXPECT_EQ(table->waste->LastCard()->Data().Index(), deck[28].Index());
 }
 
 TEST_F(DealTest, CardsLandThirtyUnitsApartWhileTheColumnIsFaceDown) {

@@ -49,6 +49,8 @@ void GameManager::Setup() {
         });
     }
     DrawDesk();
+    RequireCardFaces();
+    SwapRequired(requiredBacks_, CardBackAtlas);
 }
 
 void GameManager::OnEnable() {
@@ -57,7 +59,11 @@ void GameManager::OnEnable() {
     if (setUp_) DrawDesk();
 }
 
-void GameManager::OnDestroy() { RequireDesk({}); }
+void GameManager::OnDestroy() {
+    RequireDesk({});
+    SwapRequired(requiredFaces_, {});
+    SwapRequired(requiredBacks_, {});
+}
 
 void GameManager::StartGame() {
     TarnADManager::Instance()->ShowBanner();
@@ -126,17 +132,28 @@ void GameManager::ShowCardEffect() {
     if (EffectManager* effects = EffectManager::Instance()) effects->Show(Theme().CardEffect, false);
 }
 
-void GameManager::RequireDesk(const std::string& atlas) {
-    if (atlas == requiredDesk_) return;
-    if (!requiredDesk_.empty()) engine::Sprites::Get().Release(requiredDesk_);
-    requiredDesk_ = atlas;
+void GameManager::RequireDesk(const std::string& atlas) { SwapRequired(requiredDesk_, atlas); }
+
+void GameManager::RequireCardFaces() {
+    const auto index = static_cast<std::size_t>(Theme().PokeType);
+    SwapRequired(requiredFaces_, index < PokeTypeNames.size() ? std::string(PokeTypeNames[index]) : std::string());
+}
+
+void GameManager::SwapRequired(std::string& held, const std::string& atlas) {
+    if (atlas == held) return;
+    if (!held.empty()) engine::Sprites::Get().Release(held);
+    held = atlas;
     if (!atlas.empty()) engine::Sprites::Get().Require(atlas);
 }
 
 void GameManager::HandleUBusEvent(const UBusEvent& evt) {
     auto& queue = engine::MainThread::Get();
     switch (evt.type) {
-        case UBusEventType::DESK_REFRESH: DrawDesk(); break;
+        case UBusEventType::DESK_REFRESH:
+            DrawDesk();
+            RequireCardFaces();
+            break;
+        case UBusEventType::CARD_FRONT_REFRESH: RequireCardFaces(); break;
         case UBusEventType::EFFECT_REFRESH: ShowCardEffect(); break;
         // The deal changes on the next frame, never inside the post that asked for it.
         case UBusEventType::REPLAY: queue.Post([this] { Replay(true); }, this); break;

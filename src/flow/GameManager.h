@@ -32,6 +32,8 @@ public:
     engine::Image* DeskBack = nullptr;
     // Atlas names by CardDesk value; each holds the sprite named after its value.
     std::vector<std::string> DeskAtlass;
+    // The atlas of every card back (one atlas holds them all).
+    std::string CardBackAtlas = "card_back";
     ::WinEffectManager* WinEffectManager = nullptr;
 
     void Awake() override;
@@ -66,9 +68,14 @@ private:
     void HandleCancle(PopupWidget widget, engine::GameObject* page);
     void PlayCelebration();
     void HideResultPage();
-    // Keeps exactly the drawn desk's atlas loaded.
+    // Keeps exactly the theme's atlases loaded: the drawn desk, the card faces of the theme, and
+    // the card backs.
     void RequireDesk(const std::string& atlas);
+    void RequireCardFaces();
+    static void SwapRequired(std::string& held, const std::string& atlas);
 
     bool setUp_ = false;
     std::string requiredDesk_;
+    std::string requiredFaces_;
+    std::string requiredBacks_;
 };

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Image.h"
 #include "engine/core/RectTransform.h"
+#include "engine/io/Sprites.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Text.h"
 #include "engine/time/ObjectPool.h"
@@ -152,6 +153,8 @@ GameObject* PlayArea(GameObject* parent) {
 }
 
 LoadingPage* Build(const GameSceneOptions& options) {
+    // Every page and the loading page itself draw from the common pictures.
+    engine::Sprites::Get().Require(CommonAtlas);
     GameObject* canvas = Stretched(nullptr, "Canvas");
     GameObject* window = Stretched(canvas, "WindowRoot");
     GameObject* object = Stretched(canvas, "LoadingPage");

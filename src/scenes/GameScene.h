@@ -20,6 +20,8 @@ namespace GameScene {
 // welcome shows above it.
 inline constexpr int LoadingSortingOrder = 3000;
 inline constexpr int WelcomeSortingOrder = 3100;
+// The pictures of the pages, buttons and icons, loaded for the whole run.
+inline constexpr const char* CommonAtlas = "CommonUI";
 
 // Builds the canvas with the loading page, which starts at the next frame.
 LoadingPage* Build(const GameSceneOptions& options = {});

@@ -51,9 +51,12 @@ Options ParseOptions(int argc, char** argv) {
     return options;
 }
 
-nlohmann::json Solve(const std::string& code, const SolveLimits& limits) {
+// Fields in the documented order.
+using Json = nlohmann::ordered_json;
+
+Json Solve(const std::string& code, const SolveLimits& limits) {
     const SolveOutcome outcome = SolvePiles(PlayPiles::FromDealCode(code), limits);
-    nlohmann::json moves = nlohmann::json::array();
+    Json moves = Json::array();
     for (const PlayMove& move : outcome.moves) moves.push_back(move.ToString());
     return {{"code", code}, {"result", ResultTypeName(outcome.verdict)}, {"moves", moves},
             {"nodes", outcome.stats.nodes}, {"ms", static_cast<std::int64_t>(outcome.ms + 0.5)}};
@@ -72,7 +75,7 @@ void Handle(const Options& options, const std::string& code) {
         else if (options.mode == Mode::Print) std::cout << StatePrinter::Print(*Decoded(code));
         else Solver(Decoded(code)).DrawCloseCard();
     } catch (const std::exception& error) {
-        std::cout << nlohmann::json{{"code", code}, {"error", error.what()}}.dump() << '\n';
+        std::cout << Json{{"code", code}, {"error", error.what()}}.dump() << '\n';
     }
     std::cout.flush();
 }

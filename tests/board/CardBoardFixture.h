@@ -5,6 +5,8 @@
 // out cards by label ("QH", "#10S" for a face-down card) and touch the table like a finger.
 #include <gtest/gtest.h>
 
+#include "scenes/TableTestKit.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -52,7 +54,7 @@ public:
 
 class CardBoardFixture : public testing::Test {
 protected:
-    static constexpr float Frame = 1.0f / 60;
+    static constexpr float Frame = tabletest::Frame;
 
     void SetUp() override {
         engine::ResetEngine();
@@ -75,45 +77,21 @@ protected:
 
     void TearDown() override {
         events.Reset();
-        engine::Sprites::Reset();
-        engine::ResetEngine();
-        DataManager::Reset();
-        engine::SaveStore::Reset();
-        engine::Storage::ResetFolder();
+        tabletest::ResetWorld();
     }
 
-    // Runs frames until `seconds` of game time have passed.
-    static void Run(float seconds) {
-        for (float t = 0; t < seconds - 1e-6f; t += Frame) engine::Step(Frame);
-    }
+    static void Run(float seconds) { tabletest::Run(seconds); }
 
-    static CardData Parse(std::string label) {
-        if (!label.empty() && label.front() == '#') label.erase(0, 1);
-        CardData data;
-        const std::string rank = label.substr(0, label.size() - 1);
-        for (std::size_t r = 0; r < CardRangeNames.size(); ++r)
-            if (CardRangeNames[r] == rank) data.Range = static_cast<CardRange>(r);
-        data.Suit = static_cast<CardSuit>(std::string("CHDS").find(label.back()));
-        return data;
-    }
+    static CardData Parse(const std::string& label) { return tabletest::Parse(label); }
 
     // A card of the board's cache, in no pile, face up unless its label starts with '#'.
     CardView* Card(const std::string& label) {
-        auto* card = board->GetCardObj(nextCard++)->GetComponent<CardView>();
-        card->SetData(Parse(label));
-        if (label.front() != '#') card->TurnOpen(false);
-        return card;
+        return tabletest::Dress(board->GetCardObj(nextCard++)->GetComponent<CardView>(), label);
     }
 
     // Bottom card first; the cards settle before it returns.
     std::vector<CardView*> Lay(Tableau* pile, const std::vector<std::string>& labels) {
-        std::vector<CardView*> laid;
-        for (const std::string& label : labels) {
-            laid.push_back(Card(label));
-            pile->AddCard(laid.back(), false);
-        }
-        Run(0.5f);
-        return laid;
+        return tabletest::Lay(pile, labels, [this](const std::string& label) { return Card(label); });
     }
 
     // A foundation holding the suit from its Ace up to `top`.

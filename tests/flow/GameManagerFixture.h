@@ -4,6 +4,8 @@
 // the banner, and the board's deal starts are recorded with their kind.
 #include <gtest/gtest.h>
 
+#include "scenes/TableTestKit.h"
+
 #include <string>
 #include <vector>
 
@@ -46,7 +48,7 @@ struct DealStart {
 
 class GameManagerFixture : public testing::Test {
 protected:
-    static constexpr float Frame = 1.0f / 60;
+    static constexpr float Frame = tabletest::Frame;
     static constexpr PopupWidget Pages[] = {PopupWidget::HOME_PAGE,     PopupWidget::PauseGame,
                                             PopupWidget::MagicWandGuide, PopupWidget::CHESS_RESULT,
                                             PopupWidget::NEWGAME_MENU,  PopupWidget::Theme,
@@ -79,16 +81,10 @@ protected:
 
     void TearDown() override {
         events.Reset();
-        engine::Sprites::Reset();
-        engine::ResetEngine();
-        DataManager::Reset();
-        engine::SaveStore::Reset();
-        engine::Storage::ResetFolder();
+        tabletest::ResetWorld();
     }
 
-    static void Run(float seconds) {
-        for (float t = 0; t < seconds - 1e-6f; t += Frame) engine::Step(Frame);
-    }
+    static void Run(float seconds) { tabletest::Run(seconds); }
     static GamePersister& Game() { return *DataManager::Instance().GamePersister; }
     [[nodiscard]] bool Showing(PopupWidget widget) const { return popups->WidgetPopUp(widget); }
     [[nodiscard]] static int CardsOnTable() {

@@ -4,6 +4,8 @@
 // that lay out cards named as the driver names them ("QH", "#10S" for a face-down card).
 #include <gtest/gtest.h>
 
+#include "scenes/TableTestKit.h"
+
 #include <string>
 #include <vector>
 
@@ -22,7 +24,7 @@
 
 class TableFixture : public testing::Test {
 protected:
-    static constexpr float Frame = 1.0f / 60;
+    static constexpr float Frame = tabletest::Frame;
 
     void SetUp() override {
         engine::ResetEngine();
@@ -37,46 +39,21 @@ protected:
 
     void TearDown() override {
         events.Reset();
-        engine::Sprites::Reset();
-        engine::ResetEngine();
-        DataManager::Reset();
-        engine::SaveStore::Reset();
-        engine::Storage::ResetFolder();
+        tabletest::ResetWorld();
     }
 
-    // Runs frames until `seconds` of game time have passed.
-    static void Run(float seconds) {
-        for (float t = 0; t < seconds - 1e-6f; t += Frame) engine::Step(Frame);
-    }
+    static void Run(float seconds) { tabletest::Run(seconds); }
 
-    // "QH" or "#QH": rank, suit letter, '#' in front for face down.
-    static CardData Parse(std::string label) {
-        if (!label.empty() && label.front() == '#') label.erase(0, 1);
-        CardData data;
-        const std::string rank = label.substr(0, label.size() - 1);
-        for (std::size_t r = 0; r < CardRangeNames.size(); ++r)
-            if (CardRangeNames[r] == rank) data.Range = static_cast<CardRange>(r);
-        data.Suit = static_cast<CardSuit>(std::string("CHDS").find(label.back()));
-        return data;
-    }
+    static CardData Parse(const std::string& label) { return tabletest::Parse(label); }
 
     // A card of the table's cache, in no pile, face up or down as its label says.
     CardView* Card(const std::string& label) {
-        CardView* card = standIn->GetCardObj(nextCard++);
-        card->SetData(Parse(label));
-        if (label.front() != '#') card->TurnOpen(false);
-        return card;
+        return tabletest::Dress(standIn->GetCardObj(nextCard++), label);
     }
 
     // Adds the cards bottom first, without animation where the pile allows it, and lets them settle.
     std::vector<CardView*> Lay(Tableau* pile, const std::vector<std::string>& labels) {
-        std::vector<CardView*> laid;
-        for (const std::string& label : labels) {
-            laid.push_back(Card(label));
-            pile->AddCard(laid.back(), false);
-        }
-        Run(0.5f);
-        return laid;
+        return tabletest::Lay(pile, labels, [this](const std::string& label) { return Card(label); });
     }
 
     [[nodiscard]] std::vector<std::string> Labels(const Tableau* pile) const {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "deal/CardName.h"
 #include "engine/FrameStep.h"
 #include "engine/core/Input.h"
 #include "engine/core/RectTransform.h"
@@ -19,7 +20,6 @@ using engine::Vec3;
 
 namespace {
 
-constexpr std::array<char, 4> SuitLetters = {'C', 'H', 'D', 'S'};
 // The height of the strip of a covered card that stays in sight.
 constexpr float VisibleStrip = 40;
 
@@ -44,10 +44,7 @@ const TableObjects* CurrentTable(std::string& error) {
 }  // namespace
 
 std::string CardLabel(const CardView& card, bool withFaceState) {
-    std::string label = withFaceState && !card.FrontVisable() ? "#" : "";
-    label += CardRangeNames[static_cast<std::size_t>(card.cardRange())];
-    label += SuitLetters[static_cast<std::size_t>(card.cardSuit())];
-    return label;
+    return (withFaceState && !card.FrontVisable() ? "#" : "") + CardName(card.Data().Index());
 }
 
 nlohmann::json DumpPiles() {

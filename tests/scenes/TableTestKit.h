@@ -2,11 +2,15 @@
 // What every table test needs, whichever fixture builds the table: frames on the manual clock,
 // cards named by label ("QH", "#10S" for a face-down card), laying them into a pile, and the
 // clean-up that leaves the next test a fresh world.
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "data/DataManager.h"
+#include "deal/CardName.h"
 #include "deal/CardTypes.h"
 #include "engine/FrameStep.h"
 #include "engine/io/SaveStore.h"
@@ -25,13 +29,13 @@ inline void Run(float seconds) {
 }
 
 // "QH" or "#QH": rank, suit letter, '#' in front for face down.
-inline CardData Parse(std::string label) {
-    if (!label.empty() && label.front() == '#') label.erase(0, 1);
+inline CardData Parse(std::string_view label) {
+    if (!label.empty() && label.front() == '#') label.remove_prefix(1);
+    const int index = ParseCardName(label);
+    EXPECT_GE(index, 0) << "no card is named " << label;
     CardData data;
-    const std::string rank = label.substr(0, label.size() - 1);
-    for (std::size_t r = 0; r < CardRangeNames.size(); ++r)
-        if (CardRangeNames[r] == rank) data.Range = static_cast<CardRange>(r);
-    data.Suit = static_cast<CardSuit>(std::string("CHDS").find(label.back()));
+    data.Range = static_cast<CardRange>(std::max(index, 0) % 13);
+    data.Suit = static_cast<CardSuit>(std::max(index, 0) / 13);
     return data;
 }
 

@@ -6,9 +6,6 @@
 #include "deal/CardSerializer.h"
 
 namespace {
-constexpr std::string_view SuitLetters = "CHDS";
-constexpr std::array<std::string_view, 13> RankNames = {"A", "2", "3", "4", "5", "6", "7",
-                                                        "8", "9", "10", "J", "Q", "K"};
 
 void Count(std::array<int, 52>& seen, int card, const std::string& where) {
     if (card < 0 || card >= 52) throw std::invalid_argument(where + " holds an invalid card " + std::to_string(card));
@@ -36,19 +33,6 @@ void ValidateFoundation(const std::vector<int>& pile, int index, std::array<int,
     }
 }
 }  // namespace
-
-std::string CardName(int index) {
-    return std::string(RankNames.at(static_cast<std::size_t>(CardRankOf(index)))) +
-           SuitLetters.at(static_cast<std::size_t>(CardSuitOf(index)));
-}
-
-int ParseCardName(std::string_view text) {
-    if (text.size() < 2) return -1;
-    const auto suit = SuitLetters.find(text.back());
-    const auto rank = std::find(RankNames.begin(), RankNames.end(), text.substr(0, text.size() - 1));
-    if (suit == std::string_view::npos || rank == RankNames.end()) return -1;
-    return static_cast<int>(suit) * 13 + static_cast<int>(rank - RankNames.begin());
-}
 
 PlayPiles PlayPiles::FromDealCode(std::string_view code) {
     const std::string text(code);

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "deal/CardName.h"
+
 struct PlayCard {
     int index = 0;
     bool faceUp = false;
@@ -29,10 +31,6 @@ struct PlayPiles {
     bool operator==(const PlayPiles&) const = default;
 };
 
-// "AH", "10S", "KC": rank A, 2-10, J, Q, K, then suit C, H, D, S.
-[[nodiscard]] std::string CardName(int index);
-// The index of a card name, or -1 when the text names no card.
-[[nodiscard]] int ParseCardName(std::string_view text);
 [[nodiscard]] inline int CardSuitOf(int index) { return index / 13; }
 [[nodiscard]] inline int CardRankOf(int index) { return index % 13; }
 [[nodiscard]] inline bool CardIsRed(int index) { return CardSuitOf(index) == 1 || CardSuitOf(index) == 2; }

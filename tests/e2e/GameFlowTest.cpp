@@ -90,6 +90,27 @@ TEST_F(GameFlowTest, ReturningPlayerWinsTheDealByAutoplayAndFindsEverythingAfter
     EXPECT_EQ(reloaded, records);
 }
 
+TEST_F(GameFlowTest, WinPaysExperienceOnTheResultPageAndOpensTheRouletteOnceEnoughDealsAreWon) {
+    GameDriverOptions options = ReturningPlayer();
+    // Past the roulette's unlock, one win short of its first spin.
+    options.sets = {"game.Stage=7", "game.Tutorial=true", "roulette.WinChessCount=2"};
+    GameRun run(saves.path(), options);
+    const int crownsBefore = DataManager::Instance().GamePersister->CrownCount;
+    run.Script({"advance 1.5", "press Play", "advance 2", "autoplay"});
+    ASSERT_TRUE(run.Printed().at("autoplay").at("won"));
+    ASSERT_TRUE(Showing(PopupWidget::WIN_PAGE));
+
+    run.Script({"advance 4", "tap 540 960", "advance 1"});
+    ASSERT_TRUE(Showing(PopupWidget::CHESS_RESULT));
+    const nlohmann::json result = run.Dump().at("result");
+    ASSERT_TRUE(result.is_object());
+    EXPECT_EQ(result.at("rows").at(0).at("name"), "TimeRow");
+
+    run.Script({"advance 6"});
+    EXPECT_GT(DataManager::Instance().GamePersister->CrownCount, crownsBefore) << "the won deal's experience is banked";
+    EXPECT_TRUE(Showing(PopupWidget::Roulette_PAGE)) << run.Dump().at("popups");
+}
+
 TEST_F(GameFlowTest, NewPlayerIsTaughtOnTheTutorialDealUpToItsWin) {
     GameRun run(saves.path(), {});
     run.Script({"advance 1.5", "press Play", "advance 2"});

@@ -90,6 +90,12 @@ engine::Color RunColor(const PlacedText& piece, engine::Color label) {
     return own;
 }
 
+// The part `unit` (v up) of the texture region `whole` (fractions of the texture, rows down).
+SDL_FRect PartOf(const SDL_FRect& whole, const engine::Rect& unit) {
+    return {whole.x + unit.x * whole.w, whole.y + (1 - unit.y - unit.height) * whole.h, unit.width * whole.w,
+            unit.height * whole.h};
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), atlases_(renderer), texts_(renderer) {}
@@ -109,6 +115,7 @@ void SdlRenderer::DrawImage(const engine::ImageDraw& image) {
     if (triangles.empty() || image.color.a <= 0) return;
     Source source;
     if (!image.sprite.empty() && !FindSprite(image.sprite, source)) return;
+    source.uv = PartOf(source.uv, image.uv);
     DrawQuad(image.corners, image.color, source, triangles);
 }
 

@@ -108,7 +108,7 @@ engine::GameObject* NewGamePage(engine::GameObject* parent) {
     page->Menu->SetAnchoredPosition(page->MenuStart);
     page->PopupBorder = page->Menu;
     engine::GameObject* menu = page->Menu->gameObject();
-    menu->AddComponent<engine::Image>()->sprite = "CommonUI/panel_bg";
+    PopupTemplates::AddPanelPicture(menu);
     AddText(menu, "Title", "New Game", TitleSize, {700, 100}, {0, 290})->color = DarkText;
 
     using Handler = void (::NewGamePage::*)(const std::string&);
@@ -130,7 +130,7 @@ engine::GameObject* SettingPage(engine::GameObject* parent) {
     page->Border->SetAnchoredPosition(page->MenuStart);
     page->PopupBorder = page->Border;
     engine::GameObject* sheet = page->Border->gameObject();
-    sheet->AddComponent<engine::Image>()->sprite = "CommonUI/panel_bg";
+    PopupTemplates::AddPanelPicture(sheet);
     AddText(sheet, "Title", "Settings", TitleSize, {700, 100}, {0, 260})->color = DarkText;
     AddImage(sheet, "SoundIcon", "CommonUI/icon_sound_on", {100, 100}, {-330, 60});
     AddText(sheet, "SoundLabel", "Sound", BodySize, {300, 100}, {-120, 60})->color = DarkText;

@@ -17,6 +17,9 @@ namespace {
 
 constexpr engine::Color LabelColor{1, 1, 1, 1};
 constexpr engine::Color DarkText{0.25f, 0.2f, 0.15f, 1};
+// The baked panel is 240 pixels square with corners rounded over its outer quarter.
+constexpr float PanelCorner = 60;
+constexpr float PanelSpriteCorner = 0.25f;
 constexpr float TitleSize = 64;
 constexpr float BodySize = 44;
 constexpr float LabelSize = 52;
@@ -105,9 +108,18 @@ engine::GameObject* AddPage(engine::GameObject* parent, std::string name) {
     return page;
 }
 
+engine::Image* AddPanelPicture(engine::GameObject* object) {
+    auto* image = object->AddComponent<engine::Image>();
+    image->sprite = "CommonUI/panel_bg";
+    image->sliced = true;
+    image->sliceCorner = PanelCorner;
+    image->sliceSpriteCorner = PanelSpriteCorner;
+    return image;
+}
+
 engine::RectTransform* AddPanel(engine::GameObject* page, engine::Vec2 size, engine::Vec2 position) {
     engine::GameObject* panel = Place(page, "PopupBorder", size, position);
-    panel->AddComponent<engine::Image>()->sprite = "CommonUI/panel_bg";
+    AddPanelPicture(panel);
     panel->AddComponent<engine::CanvasGroup>();
     return panel->transform();
 }

@@ -43,6 +43,8 @@ engine::Button* AddButton(engine::GameObject* parent, std::string name, std::str
 // A page object named `name` filling its parent, with its black dimming image; built inactive so
 // that its first showing is what turns it on.
 engine::GameObject* AddPage(engine::GameObject* parent, std::string name);
+// The rounded panel picture on the object, its corners kept at their size however large it is.
+engine::Image* AddPanelPicture(engine::GameObject* object);
 // The page's panel "PopupBorder" with its picture and group opacity.
 engine::RectTransform* AddPanel(engine::GameObject* page, engine::Vec2 size = PanelSize, engine::Vec2 position = {});
 

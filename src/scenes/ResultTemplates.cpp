@@ -95,9 +95,10 @@ engine::Image* AddBar(engine::GameObject* parent, Vec2 size, Vec2 position) {
 void AddStats(engine::GameObject* panel, ::ChessResultPage* page) {
     engine::GameObject* stats = Place(panel, "Stats", {800, 110}, {0, 540});
     stats->AddComponent<engine::CanvasGroup>();
-    AddImage(stats, "MoveIcon", "CommonUI/icon_moves", {80, 80}, {-330, 0});
+    // The icons are white; tinted like the text they stand beside, they show on the light panel.
+    AddImage(stats, "MoveIcon", "CommonUI/icon_moves", {80, 80}, {-330, 0})->color = DarkText;
     page->Move = Label(stats, "Move", "0", 56, {220, 100}, {-180, 0}, DarkText, true);
-    AddImage(stats, "TimeIcon", "CommonUI/icon_time", {80, 80}, {70, 0});
+    AddImage(stats, "TimeIcon", "CommonUI/icon_time", {80, 80}, {70, 0})->color = DarkText;
     page->Timer = Label(stats, "Timer", "00:00", 56, {260, 100}, {240, 0}, DarkText, true);
 }
 
@@ -151,7 +152,7 @@ ExpProgress* AddLevelBar(engine::GameObject* panel, Vec2 position) {
 ::RouletteFather* AddRouletteStrip(engine::GameObject* panel) {
     engine::GameObject* object = Place(panel, "RouletteFather", {820, 140}, {0, -400});
     auto* strip = object->AddComponent<::RouletteFather>();
-    AddImage(object, "Icon", "CommonUI/icon_gift", {100, 100}, {-360, -10});
+    AddImage(object, "Icon", "CommonUI/icon_gift", {100, 100}, {-360, -10})->color = GoldText;
     strip->Info = Label(object, "Info", "", 36, {700, 50}, {40, 35}, DarkText);
     strip->Progress = AddBar(object, {680, 40}, {40, -25});
     strip->RouletteMove = StillAnimator(object, ::RouletteFather::MoveState, RouletteMove());
@@ -227,7 +228,7 @@ void AddRewardPanel(engine::GameObject* object, ::RoulettePage* page) {
     reward->BG = root->AddComponent<engine::Image>();
     reward->BG->color = {0.02f, 0.02f, 0.06f, 0};
     engine::GameObject* content = Place(root, "Content", {860, 900}, {0, RouletteReward::SlideFrom});
-    content->AddComponent<engine::Image>()->sprite = "CommonUI/panel_bg";
+    PopupTemplates::AddPanelPicture(content);
     reward->Content = content->transform();
     Label(content, "Title", "Your reward", TitleSize, {760, 110}, {0, 360}, DarkText, true);
     AddImage(content, "Rays", "CommonUI/reward_rays", {560, 560}, {0, 110});

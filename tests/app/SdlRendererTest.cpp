@@ -59,6 +59,13 @@ void BuildDemoScene() {
     auto& faded = AddBox("Faded", {40, 1300, 200, 200}, Red);
     faded.gameObject()->AddComponent<engine::CanvasGroup>()->alpha = 0.5f;
 
+    // Each corner part shows only its own quarter of the sprite.
+    auto& sliced = AddBox("Sliced", {300, 1300, 260, 220}, White);
+    sliced.sprite = "quad";
+    sliced.sliced = true;
+    sliced.sliceCorner = 60;
+    sliced.sliceSpriteCorner = 0.5f;
+
     auto* label = engine::Scene::Get().Create("Label");
     apptest::Place(*label, {40, 1000, 1000, 200});
     auto* text = label->AddComponent<engine::Text>();
@@ -158,6 +165,9 @@ const Probe Probes[] = {
     {"radial quarter leaves bottom right", 850, 450, Black},
     {"radial quarter leaves top left", 750, 350, Black},
     {"group opacity halves the colour", 140, 1400, SDL_Color{128, 0, 0, 255}},
+    {"sliced: top left corner shows only the top left quarter", 350, 1350, Blue},
+    {"sliced: top right corner shows only the top right quarter", 510, 1350, Yellow},
+    {"sliced: bottom left corner shows only the bottom left quarter", 350, 1470, Magenta},
 };
 
 TEST_F(SdlRendererTest, DrawsEachImageWhereItBelongs) {

@@ -56,12 +56,36 @@ void Image::Paint(Renderer& renderer, const PaintEntry& entry) const {
     ImageDraw draw;
     draw.sprite = sprite;
     draw.color = EffectiveColor(entry.alpha);
+    if (sliced && sliceCorner > 0) {
+        PaintSliced(renderer, entry, draw);
+        return;
+    }
     draw.corners = ScreenCorners(entry.localToCanvas, DrawRect(entry.rect));
     draw.fillMethod = fillMethod;
     draw.fillAmount = fillAmount_;
     draw.fillOrigin = fillOrigin;
     draw.fillClockwise = fillClockwise;
     renderer.DrawImage(draw);
+}
+
+void Image::PaintSliced(Renderer& renderer, const PaintEntry& entry, ImageDraw draw) const {
+    const Rect& r = entry.rect;
+    // Corners never overlap: on a rect smaller than two corners they share it half and half.
+    const float cx = std::min(sliceCorner, r.width / 2), cy = std::min(sliceCorner, r.height / 2);
+    const float sx = sliceSpriteCorner * cx / sliceCorner, sy = sliceSpriteCorner * cy / sliceCorner;
+    const float xs[4] = {r.x, r.x + cx, r.x + r.width - cx, r.x + r.width};
+    const float ys[4] = {r.y, r.y + cy, r.y + r.height - cy, r.y + r.height};
+    const float us[4] = {0, sx, 1 - sx, 1};
+    const float vs[4] = {0, sy, 1 - sy, 1};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const Rect part{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
+            if (part.width <= 0 || part.height <= 0) continue;
+            draw.corners = ScreenCorners(entry.localToCanvas, part);
+            draw.uv = {us[column], vs[row], us[column + 1] - us[column], vs[row + 1] - vs[row]};
+            renderer.DrawImage(draw);
+        }
+    }
 }
 
 }  // namespace engine

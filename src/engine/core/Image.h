@@ -2,6 +2,10 @@
 // A picture on its object's rect: an atlas sprite by name, or a plain rectangle of its colour
 // when the name is empty. It can be cut back by a fill amount and keep the sprite's shape.
 //
+// A sliced image keeps its sprite's corners at a fixed size and stretches only the edges and the
+// middle (a rounded panel at any size): `sliceCorner` UI units of the rect show `sliceSpriteCorner`
+// of the sprite's width and height at each corner. Fill amounts do not apply to sliced images.
+//
 // Sprite sizes (for SetNativeSize and preserveAspect) come from the baked atlas index (Sprites)
 // unless a test installs its own lookup; for an unknown sprite both leave the rect as it is.
 #include <functional>
@@ -22,6 +26,9 @@ public:
     int fillOrigin = 0;
     bool fillClockwise = true;
     bool preserveAspect = false;
+    bool sliced = false;
+    float sliceCorner = 0;
+    float sliceSpriteCorner = 0.25f;
 
     [[nodiscard]] float fillAmount() const { return fillAmount_; }
     // Clamped to 0..1.
@@ -41,6 +48,7 @@ private:
     // The local rect the picture covers: the whole rect, or with preserveAspect the largest
     // centred part with the sprite's shape.
     [[nodiscard]] Rect DrawRect(const Rect& full) const;
+    void PaintSliced(Renderer& renderer, const PaintEntry& entry, ImageDraw draw) const;
 
     float fillAmount_ = 1;
 };

@@ -35,6 +35,9 @@ struct ImageDraw {
     std::string_view sprite;
     Color color;
     Corners corners;
+    // The part of the sprite drawn over the corners, in the sprite's unit square (u from its left
+    // edge, v from its bottom edge): all of it, or one of the nine parts of a sliced image.
+    Rect uv{0, 0, 1, 1};
     FillMethod fillMethod = FillMethod::Horizontal;
     float fillAmount = 1;
     int fillOrigin = 0;

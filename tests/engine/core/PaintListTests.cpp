@@ -132,6 +132,42 @@ TEST_F(PaintListTest, TextSizeFollowsTheScaleOnTheCanvas) {
     EXPECT_FLOAT_EQ(r.texts[0].fontSize, 20);
 }
 
+// A rounded panel keeps its corners however large it is drawn; a small one shares them out.
+TEST_F(PaintListTest, SlicedImageKeepsItsCornersAndStretchesTheRest) {
+    struct Case {
+        Vec2 size;
+        float drawnCorner;       // UI units of each corner part
+        std::size_t parts;       // parts with any area
+        float spriteCorner;      // share of the sprite in each corner part
+    };
+    const Case cases[] = {
+        {{400, 200}, 50, 9, 0.25f},
+        {{60, 60}, 30, 4, 0.15f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size.x);
+        scene().Reset();
+        auto* panel = Box("Panel", {0, 0}, c.size)->AddComponent<Image>();
+        panel->sprite = "panel";
+        panel->sliced = true;
+        panel->sliceCorner = 50;
+        panel->sliceSpriteCorner = 0.25f;
+        RecordingRenderer r;
+        scene().Draw(r);
+        ASSERT_EQ(r.images.size(), c.parts);
+        // The first part is the bottom-left corner: its own size on screen, its share of the sprite.
+        const ImageDraw& corner = r.images.front();
+        EXPECT_NEAR(corner.corners[2].x - corner.corners[1].x, c.drawnCorner, 1e-3);
+        EXPECT_NEAR(corner.corners[0].y - corner.corners[1].y, c.drawnCorner, 1e-3);
+        EXPECT_NEAR(corner.uv.width, c.spriteCorner, 1e-5);
+        EXPECT_NEAR(corner.uv.x, 0, 1e-5);
+        // The last part is the top-right corner, ending at the sprite's far edges.
+        const ImageDraw& last = r.images.back();
+        EXPECT_NEAR(last.uv.x + last.uv.width, 1, 1e-5);
+        EXPECT_NEAR(last.uv.y + last.uv.height, 1, 1e-5);
+    }
+}
+
 TEST_F(PaintListTest, PreserveAspectAndNativeSizeUseTheSpriteSize) {
     Image::SetSpriteSizeLookup([](std::string_view name) -> std::optional<Vec2> {
         if (name == "wide") return Vec2{200, 100};

@@ -12,7 +12,6 @@
 #include "engine/core/Scene.h"
 #include "pages/TopBanner.h"
 #include "scenes/TableScene.h"
-#include "scenes/TableStandIn.h"
 #include "table/CardView.h"
 
 using engine::Vec2;
@@ -60,11 +59,9 @@ nlohmann::json DumpPiles() {
 }
 
 std::optional<nlohmann::json> DumpMoves() {
-    if (const auto* banner = engine::Scene::Get().FindObjectOfType<TopBanner>(true))
-        return nlohmann::json(banner->StepCounter());
-    auto* standIn = engine::Scene::Get().FindObjectOfType<TableStandIn>(true);
-    if (!standIn) return std::nullopt;
-    return nlohmann::json(standIn->MoveCount);
+    const auto* banner = engine::Scene::Get().FindObjectOfType<TopBanner>(true);
+    if (!banner) return std::nullopt;
+    return nlohmann::json(banner->StepCounter());
 }
 
 CardView* FindCard(const TableObjects& table, std::string_view name, std::string& error) {

@@ -23,7 +23,7 @@ struct TableObjects;
 
 // Every pile, each a list from its bottom card up. Empty when no table exists.
 [[nodiscard]] nlohmann::json DumpPiles();
-// The top banner's move counter (or the stand-in board's); nothing when no counter exists.
+// The top banner's move counter; nothing when no banner exists.
 [[nodiscard]] std::optional<nlohmann::json> DumpMoves();
 
 // The card of the table with that name, or an error naming the text.

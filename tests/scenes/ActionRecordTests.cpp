@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "TableFixture.h"
@@ -56,7 +57,8 @@ TEST_F(ActionRecordTest, UndoTurnsTheUncoveredCardDownBeforeTheMoveComesBack) {
     Run(0.5f);
     EXPECT_EQ(Labels(from), (std::vector<std::string>{"#5C", "9H"}));
     EXPECT_EQ(Labels(to), (std::vector<std::string>{"10S"}));
-    EXPECT_EQ(posted, (std::vector<UBusEventType>{UBusEventType::CARD_CLOSE}));
+    // The board answers a column card turned down again by bringing the prop bar back.
+    EXPECT_THAT(posted, testing::UnorderedElementsAre(UBusEventType::CARD_CLOSE, UBusEventType::PROPDECK_ENABLE));
 }
 
 TEST_F(ActionRecordTest, UndoingAMoveThatUncoveredNothingTurnsNoCard) {

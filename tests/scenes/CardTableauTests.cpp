@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "TableFixture.h"
@@ -117,7 +118,9 @@ TEST_F(CardTableauTest, DrawCardPicksAtMostTwoDistinctFaceDownCards) {
         const auto drawn = pile->DrawCard();
         ASSERT_EQ(drawn.size(), expected);
         for (const CardView* card : drawn) EXPECT_FALSE(card->FrontVisable());
-        if (drawn.size() == 2) EXPECT_NE(drawn[0], drawn[1]);
+        if (drawn.size() == 2) {
+            EXPECT_NE(drawn[0], drawn[1]);
+        }
     }
 }
 
@@ -134,7 +137,8 @@ TEST_F(CardTableauTest, UndoTurnsTheLastCardBackWithCardClose) {
     Lay(pile, {"#5C", "9H"});
     posted.clear();
     pile->CloseLastCard();
-    EXPECT_EQ(posted, (std::vector<UBusEventType>{UBusEventType::CARD_CLOSE}));
+    // The board answers a column card turned down again by bringing the prop bar back.
+    EXPECT_THAT(posted, testing::UnorderedElementsAre(UBusEventType::CARD_CLOSE, UBusEventType::PROPDECK_ENABLE));
     EXPECT_FALSE(pile->LastCard()->FrontVisable());
     EXPECT_EQ(Played().back(), "Sound/card_fold");
 }

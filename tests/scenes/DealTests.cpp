@@ -3,6 +3,7 @@
 #include <map>
 
 #include "TableFixture.h"
+#include "deal/ChessData.h"
 #include "engine/core/RectTransform.h"
 #include "scenes/TableDriver.h"
 
@@ -10,22 +11,22 @@ namespace {
 
 class DealTest : public TableFixture {
 protected:
-    // 52 distinct cards: clubs, hearts, diamonds, spades, Ace to King.
-    static std::vector<CardData> OrderedDeck() {
+    // Starts a generated deal past the tutorial and hands back the list being dealt.
+    std::vector<CardData> Deal() {
+        DataManager::Instance().GamePersister->Stage = 1;
+        DataManager::Instance().GamePersister->Tutorial = true;
+        board->StartGame(GameType::Random, true);
+        // A replay hands back the list just generated.
         std::vector<CardData> deck;
-        for (int i = 0; i < 52; ++i) {
-            CardData card;
-            card.Suit = static_cast<CardSuit>(i / 13);
-            card.Range = static_cast<CardRange>(i % 13);
-            deck.push_back(card);
-        }
+        for (const CardDataPtr& card : ChessData::Instance()->GeneratorCards(false, "", GameType::Random))
+            deck.push_back(*card);
         return deck;
     }
 };
 
 TEST_F(DealTest, DealIsColumnByColumnWithTheLastCardOfEachFaceUp) {
-    const auto deck = OrderedDeck();
-    standIn->StartGame(deck);
+    const auto deck = Deal();
+    ASSERT_EQ(deck.size(), 52u);
     EXPECT_EQ(table->stock->Count(), 52);
     Run(1.2f);
     int dealt = 0;
@@ -46,8 +47,8 @@ TEST_F(DealTest, DealIsColumnByColumnWithTheLastCardOfEachFaceUp) {
 // Regression: the dealt stock's cards waited outside the stock, so a tap on them never reached
 // the stock's tap and nothing could be drawn.
 TEST_F(DealTest, TappingTheDealtStockDrawsItsTopCard) {
-    const auto deck = OrderedDeck();
-    standIn->StartGame(deck);
+    const auto deck = Deal();
+    ASSERT_EQ(deck.size(), 52u);
     Run(1.2f);
     ASSERT_FALSE(TapStock(TableGestures::Frames(Frame)).has_value());
     Run(0.3f);
@@ -56,7 +57,7 @@ TEST_F(DealTest, TappingTheDealtStockDrawsItsTopCard) {
 }
 
 TEST_F(DealTest, CardsLandThirtyUnitsApartWhileTheColumnIsFaceDown) {
-    standIn->StartGame(OrderedDeck());
+    Deal();
     Run(1.2f);
     const CardTableau* column = table->columns[6];
     const float H = column->transform()->size().y;
@@ -69,8 +70,8 @@ TEST_F(DealTest, CardsLandThirtyUnitsApartWhileTheColumnIsFaceDown) {
 }
 
 TEST_F(DealTest, EachCardLeavesAtItsOwnMomentAndTheMenuFollows) {
-    standIn->StartGame(OrderedDeck());
-    Run(TableStandIn::DealDelay);
+    Deal();
+    Run(CardBoard::DistributeDelay);
     // The moment each card is lifted for its flight, in ms after dealing begins.
     std::map<const CardView*, int> lifted;
     int propDeckAt = -1;
@@ -106,12 +107,12 @@ TEST_F(DealTest, FlightTargetsCountTheCardsAlreadyInTheColumn) {
 }
 
 TEST_F(DealTest, ANewDealReusesTheSameCardObjects) {
-    standIn->StartGame(OrderedDeck());
+    Deal();
     Run(1.2f);
-    const auto first = standIn->CardCache;
-    standIn->StartGame(OrderedDeck());
+    const auto first = board->CardCache;
+    Deal();
     Run(1.2f);
-    EXPECT_EQ(standIn->CardCache, first);
+    EXPECT_EQ(board->CardCache, first);
     EXPECT_EQ(table->stock->Count() + table->cardRoot->GetCloseCards().size() + 7, 52u);
 }
 

@@ -25,13 +25,13 @@ TEST_F(StockAndWasteDeckTest, RecycleRestoresTheDrawOrderAndCountsAMove) {
     EXPECT_EQ(Labels(table->stock), before);
     EXPECT_TRUE(table->waste->cards.empty());
     EXPECT_EQ(std::count(Played().begin(), Played().end(), "Sound/card_fold") - fromFold, 13) << "each card folds";
-    EXPECT_EQ(standIn->MoveCount, 14);
+    EXPECT_EQ(topBanner->StepCounter(), 14);
     EXPECT_EQ(table->record->Count(), 5) << "the recycle is not recorded";
 }
 
 TEST_F(StockAndWasteDeckTest, EmptyStockAndWasteStillCountTheTap) {
     Tap();
-    EXPECT_EQ(standIn->MoveCount, 1);
+    EXPECT_EQ(topBanner->StepCounter(), 1);
     EXPECT_EQ(table->record->Count(), 0);
 }
 
@@ -57,7 +57,7 @@ TEST_F(StockAndWasteDeckTest, MagicWandTipNeedsMoreDrawsThanCardsAfterTwoMinutes
         table->waste->Clear();
         Lay(table->stock, {"#AC", "#2C", "#3C", "#4C", "#5C"});
         DataManager::Instance().GamePersister->Stage = c.stage;
-        standIn->FlipCount = 0;
+        board->FlipCount = 0;
         table->stockAndWaste->lastTipTime = engine::Clock::Get().RealtimeSinceStartup() - c.secondsSinceLastTip;
         posted.clear();
         int draws = 0;

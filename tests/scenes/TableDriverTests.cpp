@@ -27,6 +27,17 @@ TEST_F(TableDriverTest, PilesAreDumpedBottomFirstWithFaceDownMarks) {
     EXPECT_EQ(DumpMoves(), nlohmann::json(0));
 }
 
+TEST_F(TableDriverTest, MovesAreNullOnceTheTopBannerIsGone) {
+    board->topBanner = nullptr;
+    engine::Destroy(topBanner->gameObject());
+    engine::Step(Frame);
+    EXPECT_EQ(DumpMoves(), std::nullopt);
+    std::map<std::string, std::function<nlohmann::json()>> sections;
+    RegisterTableDriver({[&](std::string name, auto section) { sections[name] = std::move(section); },
+                         [](std::string, std::string, auto) {}, gestures});
+    EXPECT_TRUE(sections["moves"]().is_null());
+}
+
 TEST_F(TableDriverTest, TapSendsAnAceHomeAndAKingToTheFirstEmptyColumn) {
     Lay(table->columns[3], {"#5C", "AH"});
     ASSERT_FALSE(TapCard("AH", gestures).has_value());

@@ -1,7 +1,8 @@
 #pragma once
-// A fresh world with the card table built headless, on the manual clock: an empty save folder,
-// silent sounds of 0.1 s that are recorded by name, the event bus recorded by kind, and helpers
-// that lay out cards named as the driver names them ("QH", "#10S" for a face-down card).
+// A fresh world with the card table and its board built headless, on the manual clock: an empty
+// save folder, silent sounds of 0.1 s that are recorded by name, the event bus recorded by kind,
+// the top banner counting the board's moves, and helpers that lay out cards named as the driver
+// names them ("QH", "#10S" for a face-down card).
 #include <gtest/gtest.h>
 
 #include "scenes/TableTestKit.h"
@@ -9,16 +10,19 @@
 #include <string>
 #include <vector>
 
+#include "board/CardBoard.h"
 #include "data/DataManager.h"
 #include "engine/FrameStep.h"
 #include "engine/io/SaveStore.h"
 #include "engine/io/Sprites.h"
 #include "engine/io/Storage.h"
 #include "engine/io/TempFolder.h"
+#include "pages/TopBanner.h"
 #include "platform/UBus.h"
+#include "scenes/BoardScene.h"
+#include "scenes/MenuTemplates.h"
 #include "scenes/TableDriver.h"
 #include "scenes/TableScene.h"
-#include "scenes/TableStandIn.h"
 #include "table/CardView.h"
 #include "table/SoundFolder.h"
 
@@ -31,9 +35,14 @@ protected:
         engine::Storage::SetFolder(saves.path());
         engine::SaveStore::Reset();
         DataManager::Reset();
-        table = &BuildTable()->objects;
-        standIn = table->root->AddComponent<TableStandIn>();
-        standIn->Attach(*table);
+        for (const char* name : {"buttonTap", "magic", "mouse_click"}) sounds.Write(name, 0.1);
+        Table* built = BuildTable();
+        table = &built->objects;
+        boardObjects = BuildBoard(*built);
+        board = boardObjects.board;
+        // The real banner, so that the driver's move count reads what the board counted.
+        topBanner = MenuTemplates::BuildTopBanner(nullptr);
+        board->topBanner = topBanner;
         events = UBus::Get().Subscribe([this](const UBusEvent& e) { posted.push_back(e.type); });
     }
 
@@ -46,9 +55,9 @@ protected:
 
     static CardData Parse(const std::string& label) { return tabletest::Parse(label); }
 
-    // A card of the table's cache, in no pile, face up or down as its label says.
+    // A card of the board's cache, in no pile, face up or down as its label says.
     CardView* Card(const std::string& label) {
-        return tabletest::Dress(standIn->GetCardObj(nextCard++), label);
+        return tabletest::Dress(board->GetCardObj(nextCard++)->GetComponent<CardView>(), label);
     }
 
     // Adds the cards bottom first, without animation where the pile allows it, and lets them settle.
@@ -71,7 +80,9 @@ protected:
     engine::TempFolder saves{"table-saves"};
     SoundFolder sounds{0.1};
     TableObjects* table = nullptr;
-    TableStandIn* standIn = nullptr;
+    BoardObjects boardObjects;
+    CardBoard* board = nullptr;
+    TopBanner* topBanner = nullptr;
     int nextCard = 0;
     std::vector<UBusEventType> posted;
     engine::Subscription events;

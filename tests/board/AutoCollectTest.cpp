@@ -8,7 +8,7 @@ class AutoCollect : public CardBoardFixture {
 protected:
     void PressAutoCollect() {
         ASSERT_TRUE(board->IsCollectOffered());
-        Tap(engine::WorldToScreen(built.autoCollect->transform()->position()));
+        Tap(engine::WorldToScreen(boardObjects.autoCollect->transform()->position()));
     }
 
     // Clubs, diamonds and spades complete on foundations 0-2.
@@ -44,7 +44,7 @@ TEST_F(AutoCollect, LastHiddenColumnCardOffersItAndUndoWithdrawsIt) {
     TapCardView(Find("9H"));
     Run(1);
     EXPECT_TRUE(board->IsCollectOffered());
-    EXPECT_TRUE(built.autoCollect->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(boardObjects.autoCollect->gameObject()->activeInHierarchy());
     EXPECT_FALSE(banner.running);
     EXPECT_EQ(CountPosted(UBusEventType::PROPDECK_DISABLE), 1);
 

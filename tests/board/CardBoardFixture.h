@@ -5,6 +5,7 @@
 // out cards by label ("QH", "#10S" for a face-down card) and touch the table like a finger.
 #include <gtest/gtest.h>
 
+#include "scenes/TableFixture.h"
 #include "scenes/TableTestKit.h"
 
 #include <algorithm>
@@ -52,46 +53,22 @@ public:
     bool running = false;
 };
 
-class CardBoardFixture : public testing::Test {
+class CardBoardFixture : public TableFixture {
 protected:
-    static constexpr float Frame = tabletest::Frame;
-
     void SetUp() override {
-        engine::ResetEngine();
-        engine::Storage::SetFolder(saves.path());
-        engine::SaveStore::Reset();
-        DataManager::Reset();
-        for (const char* name : {"buttonTap", "magic", "mouse_click"}) sounds.Write(name, 0.1);
-        table = &BuildTable()->objects;
-        built = BuildBoard(*Table::Find());
-        board = built.board;
+        TableFixture::SetUp();
         board->topBanner = &banner;
         board->hooks.PopUpWinPage = [this] { ++winPages; };
         board->hooks.tutorial.Next = [this] { ++tutorialSteps; };
         board->hooks.tutorial.IsShowing = [this] { return tutorialShowing; };
-        events = UBus::Get().Subscribe([this](const UBusEvent& e) {
-            posted.push_back(e.type);
+        wandEvents = UBus::Get().Subscribe([this](const UBusEvent& e) {
             if (e.type == UBusEventType::MAGICWAND_DRAW) wandMoves = std::any_cast<std::vector<MoveAction>>(e.data);
         });
     }
 
     void TearDown() override {
-        events.Reset();
-        tabletest::ResetWorld();
-    }
-
-    static void Run(float seconds) { tabletest::Run(seconds); }
-
-    static CardData Parse(const std::string& label) { return tabletest::Parse(label); }
-
-    // A card of the board's cache, in no pile, face up unless its label starts with '#'.
-    CardView* Card(const std::string& label) {
-        return tabletest::Dress(board->GetCardObj(nextCard++)->GetComponent<CardView>(), label);
-    }
-
-    // Bottom card first; the cards settle before it returns.
-    std::vector<CardView*> Lay(Tableau* pile, const std::vector<std::string>& labels) {
-        return tabletest::Lay(pile, labels, [this](const std::string& label) { return Card(label); });
+        wandEvents.Reset();
+        TableFixture::TearDown();
     }
 
     // A foundation holding the suit from its Ace up to `top`.
@@ -115,12 +92,6 @@ protected:
     }
     void LayOut(const PileLayout& layout) {
         for (const auto& [pile, labels] : layout) Lay(Pile(pile), labels);
-    }
-
-    [[nodiscard]] std::vector<std::string> Labels(const Tableau* pile) const {
-        std::vector<std::string> labels;
-        for (const CardView* card : pile->cards) labels.push_back(CardLabel(*card, true));
-        return labels;
     }
 
     // --- a finger on the table ---
@@ -154,26 +125,16 @@ protected:
     [[nodiscard]] static engine::Vec2 DeskBelowColumns() { return {540, 1850}; }
     static void TapCardView(const CardView* card) { Tap(CardTouchPoint(*card)); }
 
-    [[nodiscard]] int CountPosted(UBusEventType type) const {
-        return static_cast<int>(std::count(posted.begin(), posted.end(), type));
-    }
     [[nodiscard]] int Played(const std::string& sound) const {
         const auto& played = sounds.backend->played;
         return static_cast<int>(std::count(played.begin(), played.end(), "Sound/" + sound));
     }
     [[nodiscard]] static int UndoCount() { return ActionRecord::Instance()->Count(); }
 
-    engine::TempFolder saves{"board-saves"};
-    SoundFolder sounds{0.1};
-    TableObjects* table = nullptr;
-    BoardObjects built;
-    CardBoard* board = nullptr;
     CountingBanner banner;
     int winPages = 0;
     int tutorialSteps = 0;
     bool tutorialShowing = false;
-    int nextCard = 0;
-    std::vector<UBusEventType> posted;
     std::vector<MoveAction> wandMoves;
-    engine::Subscription events;
+    engine::Subscription wandEvents;
 };

@@ -52,7 +52,7 @@ TEST_P(AutoHintArrow, MarksTheMostPreferredMove) {
     board->CheckAutoHint();
 
     const CardArea area = Expected(c);
-    const engine::RectTransform* frame = built.autoHint->transform();
+    const engine::RectTransform* frame = boardObjects.autoHint->transform();
     ASSERT_TRUE(frame->gameObject()->activeSelf());
     EXPECT_NEAR(frame->position().x, area.position.x, 1e-3);
     EXPECT_NEAR(frame->position().y, area.position.y - 0.02f, 1e-3);
@@ -65,8 +65,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, AutoHintArrow, testing::ValuesIn(ArrowCases),
 
 class Hints : public CardBoardFixture {
 protected:
-    [[nodiscard]] bool ArrowShown() const { return built.autoHint->gameObject()->activeSelf(); }
-    [[nodiscard]] engine::GameObject* Tips() const { return built.hintHelper->Tips; }
+    [[nodiscard]] bool ArrowShown() const { return boardObjects.autoHint->gameObject()->activeSelf(); }
+    [[nodiscard]] engine::GameObject* Tips() const { return boardObjects.hintHelper->Tips; }
     [[nodiscard]] std::string Caption() const {
         return Tips()->activeSelf() ? Tips()->GetComponentInChildren<engine::Text>(true)->text : "";
     }
@@ -130,7 +130,7 @@ TEST_F(Hints, WasteCardFittingFoundationAndColumnGivesTwoMovesFoundationFirst) {
     Run(1.35f * 2);
     EXPECT_EQ(Caption(), "");
     // Each step's ghost glides to where that step's card would land.
-    EXPECT_NEAR(built.hintHelper->Exchange->transform()->position().x,
+    EXPECT_NEAR(boardObjects.hintHelper->Exchange->transform()->position().x,
                 Pile("column0")->GetHintTarget({Find("2D")}).x, 1e-3);
 }
 
@@ -142,12 +142,12 @@ TEST_F(Hints, GhostGlideFramesTheWholeRun) {
     board->Hint();
     Run(0.1f);
 
-    const engine::RectTransform* glow = built.hintHelper->Glow->transform();
+    const engine::RectTransform* glow = boardObjects.hintHelper->Glow->transform();
     EXPECT_NEAR(glow->size().x, area.width + 22, 1e-3);
     EXPECT_NEAR(glow->size().y, area.height + 140 + 22, 1e-3);
     EXPECT_NEAR(glow->anchoredPosition().y, -71, 1e-3);
     Run(1.05f);
-    const engine::Vec3 carried = built.hintHelper->Exchange->transform()->position();
+    const engine::Vec3 carried = boardObjects.hintHelper->Exchange->transform()->position();
     EXPECT_NEAR(carried.x, target.x, 1e-3);
     EXPECT_NEAR(carried.y, target.y, 1e-3);
     EXPECT_EQ(Labels(Pile("column1")), (std::vector<std::string>{"9H", "8S", "7H"}));
@@ -158,7 +158,7 @@ TEST_F(Hints, TouchStopsThePlayback) {
     board->Hint();
     Run(0.6f);
     Tap(DeskBelowColumns());
-    EXPECT_FALSE(built.hintHelper->HintShowing);
+    EXPECT_FALSE(boardObjects.hintHelper->HintShowing);
     EXPECT_EQ(Caption(), "");
     Run(2);
     EXPECT_EQ(Caption(), "");
@@ -167,7 +167,7 @@ TEST_F(Hints, TouchStopsThePlayback) {
 TEST_F(Hints, WithoutMovesTheHandPointsAtTheStock) {
     LayOut({{"column0", {"5S"}}, {"stock", {"9D"}}});
     board->Hint();
-    const engine::RectTransform* hand = built.hand->transform();
+    const engine::RectTransform* hand = boardObjects.hand->transform();
     ASSERT_TRUE(hand->gameObject()->activeSelf());
     EXPECT_NEAR(hand->position().y, table->stock->transform()->position().y - 1, 1e-3);
 }
@@ -175,9 +175,9 @@ TEST_F(Hints, WithoutMovesTheHandPointsAtTheStock) {
 TEST_F(Hints, WithNothingLeftTheHandTapsTheWandButtonFiveTimes) {
     LayOut({{"column0", {"5S"}}});
     board->Hint();
-    const engine::RectTransform* hand = built.hand->transform();
+    const engine::RectTransform* hand = boardObjects.hand->transform();
     ASSERT_TRUE(hand->gameObject()->activeSelf());
-    EXPECT_NEAR(hand->position().y, built.magicHand->transform()->position().y - 0.3f, 1e-3);
+    EXPECT_NEAR(hand->position().y, boardObjects.magicHand->transform()->position().y - 0.3f, 1e-3);
     EXPECT_EQ(Played("mouse_click"), 1);
     Run(4 * 0.6f + 0.1f);
     EXPECT_TRUE(hand->gameObject()->activeSelf());

@@ -36,7 +36,7 @@ protected:
         UBus::Post(UBusEventType::MAGICWAND_SHOW);
         Tap(PileDropPoint(*Pile(pile)));
     }
-    void PlayWand() { built.magicWand->Show(engine::Vec3{0, -8, 0}, wandMoves); }
+    void PlayWand() { boardObjects.magicWand->Show(engine::Vec3{0, -8, 0}, wandMoves); }
 };
 
 TEST_P(MagicWand, RevealsHiddenCardsAndSendsThemHomeWithoutUndo) {
@@ -70,7 +70,7 @@ TEST_P(MagicWand, RevealsHiddenCardsAndSendsThemHomeWithoutUndo) {
     EXPECT_EQ(CountPosted(UBusEventType::CARD_OPEN), static_cast<int>(drawn.size()));
     // That was the table's last hidden card.
     EXPECT_TRUE(board->IsCollectOffered());
-    EXPECT_FALSE(built.magicWand->gameObject()->activeSelf());
+    EXPECT_FALSE(boardObjects.magicWand->gameObject()->activeSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MagicWand, testing::ValuesIn(WandCases),
@@ -100,7 +100,7 @@ TEST_F(CardBoardFixture, WandKeepsTheUndoRecordAsItWas) {
     ASSERT_EQ(UndoCount(), 1);
     UBus::Post(UBusEventType::MAGICWAND_SHOW);
     Tap(PileDropPoint(*Pile("column0")));
-    built.magicWand->Show({0, -8, 0}, wandMoves);
+    boardObjects.magicWand->Show({0, -8, 0}, wandMoves);
     Run(3);
     EXPECT_EQ(Find("AH")->tableau(), Pile("foundation0"));
     EXPECT_EQ(UndoCount(), 1);

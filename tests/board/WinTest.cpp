@@ -34,7 +34,7 @@ TEST_P(Win, BooksTimeMovesAndCrownsButOnlyTheButtonAdvancesTheDeal) {
     if (c.byButton) {
         UBus::Post(UBusEventType::CARD_OPEN);
         ASSERT_TRUE(board->IsCollectOffered());
-        Tap(engine::WorldToScreen(built.autoCollect->transform()->position()));
+        Tap(engine::WorldToScreen(boardObjects.autoCollect->transform()->position()));
     } else {
         TapCardView(Find("KH"));
     }

@@ -21,6 +21,7 @@
 #include "engine/core/CanvasGroup.h"
 #include "engine/core/Image.h"
 #include "flow/PopUpPage.h"
+#include "flow/PopupManager.h"
 #include "platform/UBus.h"
 
 // The smallest page: a dimming image, a panel with group opacity and the three optional buttons
@@ -47,6 +48,16 @@ inline engine::GameObject* BuildTestPage(engine::GameObject* parent, PopupWidget
         *slots[i] = button->AddComponent<engine::Button>();
     }
     return object;
+}
+
+// A popup manager on a root of its own that builds `widget` from `page`.
+inline PopupManager* PopupsWith(PopupWidget widget, engine::Template page) {
+    engine::GameObject* root = engine::Scene::Get().Create("Popups");
+    root->transform()->StretchToParent();
+    auto* manager = root->AddComponent<PopupManager>();
+    manager->root = root;
+    manager->templates.push_back({widget, std::move(page)});
+    return manager;
 }
 
 class PopupFixture : public testing::Test {

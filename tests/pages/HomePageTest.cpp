@@ -30,10 +30,7 @@ class HomePageTest : public PopupFixture {
 protected:
     void SetUp() override {
         PopupFixture::SetUp();
-        engine::GameObject* root = engine::Scene::Get().Create("Popups");
-        manager = root->AddComponent<PopupManager>();
-        manager->root = root;
-        manager->templates.push_back({PopupWidget::HOME_PAGE, SmallHomePage});
+        manager = PopupsWith(PopupWidget::HOME_PAGE, SmallHomePage);
         manager->OnClose.AddListener([this](PopupWidget widget, engine::GameObject*) {
             closed.push_back(widget);
             postedBeforeClose = posted.size();

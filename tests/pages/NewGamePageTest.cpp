@@ -27,10 +27,7 @@ class NewGamePageTest : public PopupFixture {
 protected:
     void SetUp() override {
         PopupFixture::SetUp();
-        engine::GameObject* root = engine::Scene::Get().Create("Popups");
-        manager = root->AddComponent<PopupManager>();
-        manager->root = root;
-        manager->templates.push_back({PopupWidget::NEWGAME_MENU, SmallMenu});
+        manager = PopupsWith(PopupWidget::NEWGAME_MENU, SmallMenu);
         auto hear = [this](const char* slot) {
             return [this, slot](PopupWidget widget, engine::GameObject*) {
                 EXPECT_EQ(widget, PopupWidget::NEWGAME_MENU);

@@ -25,10 +25,7 @@ class QuitGameButtons : public PopupFixture, public testing::WithParamInterface<
 
 TEST_P(QuitGameButtons, EachNamePostsItsEventAndThePageClosesAtOnce) {
     const PauseCase& c = GetParam();
-    engine::GameObject* root = engine::Scene::Get().Create("Popups");
-    auto* manager = root->AddComponent<PopupManager>();
-    manager->root = root;
-    manager->templates.push_back({PopupWidget::PauseGame, SmallPause});
+    auto* manager = PopupsWith(PopupWidget::PauseGame, SmallPause);
     std::vector<PopupWidget> closed;
     manager->OnClose.AddListener([&](PopupWidget widget, engine::GameObject*) { closed.push_back(widget); });
 

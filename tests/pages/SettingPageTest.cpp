@@ -28,10 +28,7 @@ class SettingPageTest : public PopupFixture {
 protected:
     void SetUp() override {
         PopupFixture::SetUp();
-        engine::GameObject* root = engine::Scene::Get().Create("Popups");
-        manager = root->AddComponent<PopupManager>();
-        manager->root = root;
-        manager->templates.push_back({PopupWidget::SETTING_PAGE, SmallSettings});
+        manager = PopupsWith(PopupWidget::SETTING_PAGE, SmallSettings);
     }
     SettingPage* Open(std::function<void()> onComplete = {}) {
         return manager->PopUp(PopupWidget::SETTING_PAGE, true, std::move(onComplete))->GetComponent<SettingPage>();

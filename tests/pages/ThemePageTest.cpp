@@ -68,11 +68,7 @@ class ThemePageTest : public PopupFixture {
 protected:
     void SetUp() override {
         PopupFixture::SetUp();
-        GameObject* root = engine::Scene::Get().Create("Popups");
-        root->transform()->StretchToParent();
-        manager = root->AddComponent<PopupManager>();
-        manager->root = root;
-        manager->templates.push_back({PopupWidget::Theme, SmallThemePage});
+        manager = PopupsWith(PopupWidget::Theme, SmallThemePage);
         BuildEffects();
     }
 

@@ -37,11 +37,7 @@ protected:
     void SetUp() override {
         PopupFixture::SetUp();
         TarnADManager::SetInstance(&ads);
-        engine::GameObject* root = engine::Scene::Get().Create("Popups");
-        popups = root->AddComponent<PopupManager>();
-        popups->root = root;
-        popups->templates.push_back(
-            {PopupWidget::AD_BREAK, [](engine::GameObject* parent) { return BuildTestPage(parent, PopupWidget::AD_BREAK); }});
+        popups = PopupsWith(PopupWidget::AD_BREAK, [](engine::GameObject* parent) { return BuildTestPage(parent, PopupWidget::AD_BREAK); });
         IncomeManager::Install(popups);
     }
     // Moves real time since launch to `seconds` in coarse frames.

@@ -11,6 +11,10 @@ namespace engine {
 using Ticks = std::int64_t;
 inline constexpr Ticks TicksPerSecond = 10'000'000;
 
+// Frame times add up in float steps, so game time lands a hair beside a due time; whatever is due
+// within this many seconds of now is due.
+inline constexpr double DueSlack = 1e-5;
+
 class Clock {
 public:
     enum class Mode { Manual, Real };

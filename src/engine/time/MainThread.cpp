@@ -6,12 +6,6 @@
 #include "engine/time/Guarded.h"
 
 namespace engine {
-namespace {
-
-// Frame times add up in float steps; an action due within this margin is due.
-constexpr double DueEpsilon = 1e-5;
-
-}  // namespace
 
 MainThread& MainThread::Get() {
     static MainThread queue;
@@ -46,7 +40,7 @@ void MainThread::TakeIncoming() {
 
 void MainThread::RunDue() {
     TakeIncoming();
-    const double now = Clock::Get().time() + DueEpsilon;
+    const double now = Clock::Get().time() + DueSlack;
     auto notDue = std::stable_partition(pending_.begin(), pending_.end(),
                                         [now](const Pending& p) { return p.due <= now; });
     std::move(pending_.begin(), notDue, std::back_inserter(running_));

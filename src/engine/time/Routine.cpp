@@ -9,12 +9,6 @@
 #include "engine/time/Guarded.h"
 
 namespace engine {
-namespace {
-
-// Frame times add up in float steps; a wait that ends within this margin has ended.
-constexpr double DueEpsilon = 1e-5;
-
-}  // namespace
 
 void Routine::promise_type::unhandled_exception() {
     try {
@@ -28,7 +22,7 @@ void Routine::promise_type::unhandled_exception() {
 
 bool Routine::promise_type::Ready() const {
     const Clock& clock = Clock::Get();
-    if (clock.frameCount() < resumeFrame || clock.time() + DueEpsilon < resumeAt) return false;
+    if (clock.frameCount() < resumeFrame || clock.time() + DueSlack < resumeAt) return false;
     return !until || until();
 }
 

@@ -7,12 +7,6 @@
 #include "engine/time/Guarded.h"
 
 namespace engine {
-namespace {
-
-// Frame times add up in float steps; a timer due within this margin is due.
-constexpr double DueEpsilon = 1e-5;
-
-}  // namespace
 
 Timers& Timers::Get() {
     static Timers timers;
@@ -87,14 +81,14 @@ void Timers::Fire(std::size_t index, double now) {
     } else {
         action = timer.action;
         // An interval of 0 comes back next frame rather than spinning in this one.
-        timer.due = timer.interval > 0 ? timer.due + timer.interval : now + 2 * DueEpsilon;
+        timer.due = timer.interval > 0 ? timer.due + timer.interval : now + 2 * DueSlack;
         timer.order = nextOrder_++;
     }
     RunGuarded("named timer", action);
 }
 
 void Timers::RunDue() {
-    const double now = Clock::Get().time() + DueEpsilon;
+    const double now = Clock::Get().time() + DueSlack;
     running_ = true;
     for (long next = NextDue(now); next >= 0; next = NextDue(now)) Fire(static_cast<std::size_t>(next), now);
     running_ = false;

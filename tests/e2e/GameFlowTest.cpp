@@ -122,6 +122,32 @@ TEST_F(GameFlowTest, NewPlayerIsTaughtOnTheTutorialDealUpToItsWin) {
     EXPECT_EQ(TutorialTemplates::TutorialSection(), nullptr);
 }
 
+// The lesson's own moves, played as a new player would, leave every column card face up and
+// the auto-collect finishes the deal.
+TEST_F(GameFlowTest, TaughtMovesOnTheTutorialDealEndInTheAutoCollectWin) {
+    GameRun run(saves.path(), {});
+    run.Script({"advance 1.5", "press Play", "advance 2"});
+    const std::vector<std::string> lesson = {
+        "drag-card QC column2", "tap-card JD", "tap-card AS",         "drag-card KH column4",
+        "tap-card 2S",          "tap-stock",   "drag-card 10S column4", "drag-card 9H column4",
+    };
+    for (const std::string& move : lesson) {
+        ASSERT_NE(TutorialTemplates::TutorialSection(), nullptr) << "the lesson ended before " << move;
+        run.Script({move, "advance 2"});
+    }
+    const nlohmann::json before = run.Dump();
+    EXPECT_TRUE(before.at("autoCollect"));
+    for (const auto& [pile, cards] : before.at("piles").items())
+        if (pile.rfind("column", 0) == 0)
+            for (const auto& card : cards) EXPECT_NE(card.get<std::string>().front(), '#') << pile;
+
+    run.Script({"press AutoCollect", "advance 3"});
+    for (const auto& [pile, cards] : run.Dump().at("piles").items())
+        EXPECT_EQ(cards.size(), pile.rfind("foundation", 0) == 0 ? 13u : 0u) << pile;
+    EXPECT_TRUE(DataManager::Instance().GamePersister->Tutorial);
+    EXPECT_EQ(TutorialTemplates::TutorialSection(), nullptr);
+}
+
 TEST_F(GameFlowTest, BackControlPausesADealButNotTheHomePage) {
     GameRun run(saves.path(), ReturningPlayer());
     run.Script({"advance 1.5", "back", "advance 1"});

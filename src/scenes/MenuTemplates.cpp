@@ -244,8 +244,9 @@ std::vector<Widget> Widgets() {
     return {{PopupWidget::WIN_PAGE, WinPagePage}, {PopupWidget::MagicWandNotice, MagicWandNoticePage}};
 }
 
-MenuObjects BuildMenu(GameObject* parent, CardBoard& board, PopupManager& popups, MagicWandView* wand) {
-    MenuObjects built{BuildTopBanner(parent), BuildMainMenuDeck(parent)};
+MenuObjects BuildMenu(GameObject* parent, GameObject* bannerParent, CardBoard& board, PopupManager& popups,
+                      MagicWandView* wand) {
+    MenuObjects built{BuildTopBanner(bannerParent), BuildMainMenuDeck(parent)};
     board.topBanner = built.banner;
     built.deck->popupManager = &popups;
     built.deck->CardBoard = &board;

@@ -47,11 +47,13 @@ struct MenuObjects {
     MainMenuDeck* deck = nullptr;
 };
 
-// Builds the banner and the bar under `parent` and wires them into the game: the board counts
+// Builds the banner under `bannerParent` (the table's content, so the banner shows and hides with
+// the table) and the bar under `parent`, and wires them into the game: the board counts
 // moves and runs the clock on the banner and opens the win banner and the prop offer through
 // `popups`, which learns their templates; the bar gets the popups, the board, its columns and
 // the wand view.
-MenuObjects BuildMenu(engine::GameObject* parent, CardBoard& board, PopupManager& popups, MagicWandView* wand);
+MenuObjects BuildMenu(engine::GameObject* parent, engine::GameObject* bannerParent, CardBoard& board,
+                      PopupManager& popups, MagicWandView* wand);
 
 // Dump sections: the move count; the clock's text and recorded seconds; the three prop counts
 // with the bar's switches. Null when the scene has no banner or bar.

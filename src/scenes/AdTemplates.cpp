@@ -35,7 +35,7 @@ engine::GameObject* Banner(engine::GameObject* parent) {
     rect->SetPivot({0.5f, 0});
     rect->SetSizeDelta({0, BannerHeight});
     banner->AddComponent<engine::Image>()->color = BannerColor;
-    PopupTemplates::AddText(banner, "Message", "Ad banner", 44, {800, BannerHeight})->color = AdText;
+    PopupTemplates::AddText(banner, "Message", "Ad banner", 36, {800, BannerHeight})->color = AdText;
     banner->SetActive(false);
     return banner;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The desktop ad stand-in's overlays: the banner strip at the foot of the screen and the
 // interstitial and rewarded overlays with their close controls, drawn above every page.
+#include "pages/MainMenuDeck.h"
+
 namespace engine {
 class GameObject;
 }
@@ -9,7 +11,9 @@ class DesktopAdManager;
 namespace AdTemplates {
 
 inline constexpr int AdSortingOrder = 2000;
-inline constexpr float BannerHeight = 150;
+// The strip fills the gap the menu bar leaves under itself when it is in view, so it never
+// covers the bar's buttons.
+inline constexpr float BannerHeight = MainMenuDeck::ShownY;
 
 // "AdStandIn" filling the parent; installed as the ad manager the game calls.
 DesktopAdManager* BuildAdStandIn(engine::GameObject* parent);

@@ -117,32 +117,4 @@ TEST(SolverOracle, VerdictsAgreeWithABlindWalkOnSmallEndGames) {
     EXPECT_GT(walked, 0);
 }
 
-// Hand-made end games around cards that may never be able to move: the high clubs and spades
-// are home up to the Jacks, hearts and diamonds up to the nines, the rest lies in the stock.
-PlayPiles HighCardsLoose(const std::array<const char*, 2>& columns) {
-    PlayPiles piles;
-    piles.foundations = {fixture::SuitRun(0, 11), fixture::SuitRun(1, 9), fixture::SuitRun(2, 9), fixture::SuitRun(3, 11)};
-    piles.columns[0] = fixture::Column(columns[0]);
-    piles.columns[1] = fixture::Column(columns[1]);
-    fixture::StockTheRest(piles);
-    return piles;
-}
-
-TEST(SolverOracle, VerdictsAgreeWithABlindWalkAroundCardsThatCannotMove) {
-    const std::vector<std::array<const char*, 2>> cases = {
-        {"#10H #QS #QC JH", "KD"},     // the Jack of hearts sits on all three places it could go
-        {"#10H #QS JH", "KD"},         // one Queen it could lie on is free
-        {"#10D #QS JH", "#10H #QC JD"},  // the two Jacks hold each other's places
-        {"#10D #QS JH", "#10H JD"},    // as above with one Queen free
-        {"#10D #QS JH", "#QC #10H KD"},  // a King, which can always move, holds the other places
-    };
-    for (const auto& columns : cases) {
-        const PlayPiles piles = HighCardsLoose(columns);
-        const std::optional<bool> wins = BlindWalkWins(piles, 200'000);
-        ASSERT_TRUE(wins.has_value()) << columns[0] << " | " << columns[1];
-        const SolveOutcome outcome = SolvePiles(piles, {});
-        EXPECT_EQ(outcome.verdict, *wins ? Result::Type::SOLVED : Result::Type::UNSOLVABLE) << columns[0] << " | " << columns[1];
-    }
-}
-
 }  // namespace

@@ -119,13 +119,17 @@ void GameManager::DrawDesk() {
         return;
     }
     const std::string sprite = DeskAtlass[index] + "/" + std::string(CardDeskNames[index]);
+    // The scene's colour is the desk without a picture; a picture is drawn as it is.
+    if (!plainDesk_) plainDesk_ = DeskBack->color;
     if (!engine::Sprites::Get().TryFind(sprite)) {
         engine::Log::Warn("GameManager: the desk sprite " + sprite + " is missing");
         DeskBack->sprite.clear();
+        DeskBack->color = *plainDesk_;
         return;
     }
     RequireDesk(DeskAtlass[index]);
     DeskBack->sprite = sprite;
+    DeskBack->color = engine::Color::White();
 }
 
 void GameManager::ShowCardEffect() {

@@ -2,11 +2,13 @@
 // Owner of the play area: routes the player between the home page, deals, replays, the pause
 // page, the win celebration and the result page, draws the theme's desk and card effect, and
 // saves every record when the app stops or goes to the background.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "deal/CardTypes.h"
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "flow/PopupWidget.h"
 #include "platform/UBus.h"
 
@@ -76,6 +78,7 @@ private:
 
     bool setUp_ = false;
     std::string requiredDesk_;
+    std::optional<engine::Color> plainDesk_;
     std::string requiredFaces_;
     std::string requiredBacks_;
 };

@@ -150,6 +150,9 @@ TEST_F(GameManagerTest, PagesOpenedFromTheBusAndTheBackControl) {
 }
 
 TEST_F(GameManagerTest, DeskShowsTheThemesPictureAndStaysBlankWhenTheAtlasLacksIt) {
+    // The scene's colour is the desk without a picture; a picture must not be tinted by it.
+    const engine::Color plain = manager->DeskBack->color;
+    ASSERT_NE(plain, engine::Color::White());
     nlohmann::json atlases = nlohmann::json::object();
     for (const char* name : {"desk_bg_1", "desk_bg_6"})
         atlases[name] = {{"image", std::string(name) + ".png"}, {"width", 4}, {"height", 4},
@@ -165,6 +168,7 @@ TEST_F(GameManagerTest, DeskShowsTheThemesPictureAndStaysBlankWhenTheAtlasLacksI
         DataManager::Instance().Theme->CardDesk = desk;
         UBus::Post(UBusEventType::DESK_REFRESH);
         EXPECT_EQ(manager->DeskBack->sprite, sprite);
+        EXPECT_EQ(manager->DeskBack->color, sprite.empty() ? plain : engine::Color::White());
     }
     // Only the desk in sight keeps its atlas loaded.
     EXPECT_TRUE(engine::Sprites::Get().IsRequired("desk_bg_1"));

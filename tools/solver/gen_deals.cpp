@@ -180,19 +180,14 @@ void ReportLayers(const std::vector<Graded>& deals) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
-        if (std::string_view(argv[i]) == "--help") {
-            std::cout << Usage;
-            return 0;
-        }
-    Options options;
-    try {
-        options = ParseOptions(argc, argv);
+    int exitCode = 0;
+    const auto parsed = tool::ReadCommandLine<Options>(argc, argv, "gen-deals", Usage, [](int count, char** words) {
+        Options options = ParseOptions(count, words);
         if (!std::filesystem::is_directory(options.out)) throw std::invalid_argument("no such folder: " + options.out.string());
-    } catch (const std::exception& error) {
-        std::cerr << "gen-deals: " << error.what() << "\n" << Usage;
-        return 2;
-    }
+        return options;
+    }, exitCode);
+    if (!parsed) return exitCode;
+    const Options& options = *parsed;
     try {
         const std::vector<Graded> deals = CollectDeals(options);
         ReportLayers(deals);

@@ -83,18 +83,10 @@ void Handle(const Options& options, const std::string& code) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
-        if (std::string_view(argv[i]) == "--help") {
-            std::cout << Usage;
-            return 0;
-        }
-    Options options;
-    try {
-        options = ParseOptions(argc, argv);
-    } catch (const std::exception& error) {
-        std::cerr << "klondike-solve: " << error.what() << "\n" << Usage;
-        return 2;
-    }
+    int exitCode = 0;
+    const auto parsed = tool::ReadCommandLine<Options>(argc, argv, "klondike-solve", Usage, ParseOptions, exitCode);
+    if (!parsed) return exitCode;
+    const Options& options = *parsed;
     // The printouts go to the debug log; here the log is the output.
     engine::Log::SetSink([mode = options.mode](engine::LogLevel, std::string_view line) {
         if (mode == Mode::DrawClose) std::cout << line << (line.ends_with('\n') ? "" : "\n");

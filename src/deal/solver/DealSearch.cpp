@@ -4,6 +4,7 @@
 #include <chrono>
 #include <optional>
 
+#include "deal/solver/Deadlock.h"
 #include "deal/solver/SeenSet.h"
 
 namespace search {
@@ -24,6 +25,7 @@ public:
     explicit Walk(const Limits& limits) : limits(limits), started(Clock::now()) {}
 
     Outcome Run(Position start) {
+        if (HasFrozenCard(start)) return Finish(Result::Type::UNSOLVABLE);
         CollectSafeCards(start, line);
         if (IsWin(start)) return Finish(Result::Type::SOLVED);
         (void)seen.Add(CanonicalKey(start), limits.maxBytes);

@@ -1,7 +1,8 @@
 #pragma once
 // The search behind the solver: a depth-first walk over compact positions with a seen-set keyed
 // on the canonical position, safe foundation moves played at once, and the most promising moves
-// tried first. UNSOLVABLE means every position reachable from the start was visited.
+// tried first. UNSOLVABLE means every position reachable from the start was visited, or that
+// some cards of the start can never move (see Deadlock.h).
 #include <atomic>
 #include <cstddef>
 #include <cstdint>

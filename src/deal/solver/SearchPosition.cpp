@@ -8,12 +8,6 @@ namespace {
 
 std::uint64_t Bit(int card) { return std::uint64_t{1} << card; }
 
-void Reveal(Column& column) {
-    if (column.count > 0 && column.hidden >= column.count) column.hidden = static_cast<std::uint8_t>(column.count - 1);
-}
-
-void Push(Column& column, int card) { column.cards[column.count++] = static_cast<std::uint8_t>(card); }
-
 // Zobrist tables from a fixed seed: two independent 64-bit halves make a 128-bit key, so that a
 // false "seen already" (which could turn a win into a wrong UNSOLVABLE) is out of reach in practice.
 struct KeyTables {
@@ -40,6 +34,49 @@ struct KeyTables {
 const KeyTables& Tables() {
     static const KeyTables tables;
     return tables;
+}
+
+// What the card at `place` adds to its column's key, face up or down.
+const std::array<std::uint64_t, 2>& SlotKey(int place, int card, bool faceUp) {
+    return Tables().column[static_cast<std::size_t>(place)][static_cast<std::size_t>(card) * 2 + (faceUp ? 1 : 0)];
+}
+
+void AddKey(Column& column, const std::array<std::uint64_t, 2>& value) {
+    column.key[0] += value[0];
+    column.key[1] += value[1];
+}
+
+void SubtractKey(Column& column, const std::array<std::uint64_t, 2>& value) {
+    column.key[0] -= value[0];
+    column.key[1] -= value[1];
+}
+
+void Reveal(Column& column) {
+    if (column.count == 0 || column.hidden < column.count) return;
+    const int top = column.count - 1;
+    column.hidden = static_cast<std::uint8_t>(top);
+    SubtractKey(column, SlotKey(top, column.Top(), false));
+    AddKey(column, SlotKey(top, column.Top(), true));
+}
+
+// Cards come onto a column face up only.
+void Push(Column& column, int card) {
+    AddKey(column, SlotKey(column.count, card, true));
+    column.cards[column.count++] = static_cast<std::uint8_t>(card);
+}
+
+// Cards leave a column from the face-up part only.
+void CutTo(Column& column, int count) {
+    while (column.count > count) {
+        --column.count;
+        SubtractKey(column, SlotKey(column.count, column.cards[column.count], true));
+    }
+    Reveal(column);
+}
+
+void Rekey(Column& column) {
+    column.key = {};
+    for (int i = 0; i < column.count; ++i) AddKey(column, SlotKey(i, column.cards[static_cast<std::size_t>(i)], i >= column.hidden));
 }
 
 std::uint64_t Mix(std::uint64_t z) {
@@ -259,9 +296,10 @@ Position Position::FromPiles(const PlayPiles& piles) {
     for (std::size_t c = 0; c < 7; ++c) {
         Column& column = position.columns[c];
         for (const PlayCard& card : piles.columns[c]) {
-            Push(column, card.index);
+            column.cards[column.count++] = static_cast<std::uint8_t>(card.index);
             if (!card.faceUp) ++column.hidden;
         }
+        Rekey(column);
         Reveal(column);
     }
     for (const auto& pile : piles.foundations)
@@ -307,8 +345,7 @@ void Position::Apply(const SearchMove& move) {
             return;
         case SearchMove::Kind::ColumnToFoundation: {
             Column& column = columns[move.from];
-            --column.count;
-            Reveal(column);
+            CutTo(column, column.count - 1);
             ++found[static_cast<std::size_t>(CardSuitOf(card))];
             return;
         }
@@ -322,8 +359,7 @@ void Position::Apply(const SearchMove& move) {
             int j = source.hidden;
             while (source.cards[static_cast<std::size_t>(j)] != card) ++j;
             for (int k = j; k < source.count; ++k) Push(target, source.cards[static_cast<std::size_t>(k)]);
-            source.count = static_cast<std::uint8_t>(j);
-            Reveal(source);
+            CutTo(source, j);
             return;
         }
     }
@@ -333,17 +369,9 @@ Key CanonicalKey(const Position& position) {
     const KeyTables& t = Tables();
     Key key;
     for (const Column& column : position.columns) {
-        std::uint64_t a = 0;
-        std::uint64_t b = 0;
-        for (int i = 0; i < column.count; ++i) {
-            const std::size_t slot = static_cast<std::size_t>(column.cards[static_cast<std::size_t>(i)]) * 2 + (i >= column.hidden ? 1 : 0);
-            const auto& values = t.column[static_cast<std::size_t>(i)][slot];
-            a += values[0];
-            b += values[1];
-        }
         // Summing mixed column values makes the key blind to the order of the columns.
-        key.a += Mix(a);
-        key.b += Mix(b ^ 0x6a09e667f3bcc909ULL);
+        key.a += Mix(column.key[0]);
+        key.b += Mix(column.key[1] ^ 0x6a09e667f3bcc909ULL);
     }
     for (std::size_t suit = 0; suit < 4; ++suit) {
         key.a ^= t.foundation[0][suit * 14 + position.found[suit]];

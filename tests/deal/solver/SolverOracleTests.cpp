@@ -117,4 +117,38 @@ TEST(SolverOracle, VerdictsAgreeWithABlindWalkOnSmallEndGames) {
     EXPECT_GT(walked, 0);
 }
 
+// A hand-made end game of high cards: each suit is home up to the lowest of its cards in the
+// given columns, what that leaves out lies in the stock.
+PlayPiles EndGameAround(const std::array<const char*, 2>& columns) {
+    PlayPiles piles;
+    std::array<int, 4> lowest = {13, 13, 13, 13};
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        piles.columns[c] = fixture::Column(columns[c]);
+        for (const PlayCard& card : piles.columns[c]) {
+            int& low = lowest[static_cast<std::size_t>(CardSuitOf(card.index))];
+            low = std::min(low, CardRankOf(card.index));
+        }
+    }
+    for (int suit = 0; suit < 4; ++suit) piles.foundations[static_cast<std::size_t>(suit)] = fixture::SuitRun(suit, lowest[static_cast<std::size_t>(suit)]);
+    fixture::StockTheRest(piles);
+    return piles;
+}
+
+TEST(SolverOracle, VerdictsAgreeWithABlindWalkAroundCardsThatCannotMove) {
+    const std::vector<std::array<const char*, 2>> cases = {
+        {"#KH #JH #KS #KC QH", ""},      // the Queen of hearts sits on all three places it could go
+        {"#KH #JH #KS QH", "KC"},        // one King it could lie on is free
+        {"#KH #JD #KS QH", "#KD #JH #KC QD"},  // the two Queens hold each other's places
+        {"#KH #JD #KS QH", "#KD #JH QD"},      // as above with one King in the stock
+        {"#KH #JD #KS QH", "#KC #JH KD"},      // a King, which can always move, holds the other places
+    };
+    for (const auto& columns : cases) {
+        const PlayPiles piles = EndGameAround(columns);
+        const std::optional<bool> wins = BlindWalkWins(piles, 20'000);
+        ASSERT_TRUE(wins.has_value()) << columns[0] << " | " << columns[1];
+        const SolveOutcome outcome = SolvePiles(piles, {});
+        EXPECT_EQ(outcome.verdict, *wins ? Result::Type::SOLVED : Result::Type::UNSOLVABLE) << columns[0] << " | " << columns[1];
+    }
+}
+
 }  // namespace

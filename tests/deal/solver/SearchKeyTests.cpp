@@ -1,0 +1,38 @@
+// The search's position key: kept up to date move by move, it must come out as the key of the
+// same position built afresh from the table's piles, or the seen-set would mistake positions.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "deal/solver/AutoSolve.h"
+#include "deal/solver/DealCodes.h"
+#include "deal/solver/PilesFixture.h"
+
+namespace {
+
+TEST(SearchKey, AfterAnyLineOfMovesTheKeyIsThatOfThePositionBuiltAfresh) {
+    std::mt19937 random(7);
+    int checked = 0;
+    for (std::uint64_t deal = 0; deal < 12; ++deal) {
+        const PlayPiles start = PlayPiles::FromDealCode(ShuffledDealCode(99, deal));
+        search::Position position = search::Position::FromPiles(start);
+        std::vector<search::SearchMove> line;
+        for (int step = 0; step < 40; ++step) {
+            std::vector<search::SearchMove> moves;
+            search::GenerateMoves(position, moves);
+            if (moves.empty()) break;
+            const search::Key before = search::CanonicalKey(position);
+            line.push_back(moves[random() % moves.size()]);
+            position.Apply(line.back());
+            PlayPiles table = start;
+            for (const PlayMove& move : WritePlayMoves(start, line)) ApplyPlayMove(table, move);
+            const search::Key key = search::CanonicalKey(position);
+            ASSERT_EQ(key, search::CanonicalKey(search::Position::FromPiles(table))) << "deal " << deal << " step " << step;
+            EXPECT_NE(key, before) << "deal " << deal << " step " << step;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
+
+}  // namespace

@@ -137,9 +137,10 @@ TEST_F(GameFlowTest, TaughtMovesOnTheTutorialDealEndInTheAutoCollectWin) {
     }
     const nlohmann::json before = run.Dump();
     EXPECT_TRUE(before.at("autoCollect"));
-    for (const auto& [pile, cards] : before.at("piles").items())
-        if (pile.rfind("column", 0) == 0)
-            for (const auto& card : cards) EXPECT_NE(card.get<std::string>().front(), '#') << pile;
+    for (const auto& [pile, cards] : before.at("piles").items()) {
+        if (pile.rfind("column", 0) != 0) continue;
+        for (const auto& card : cards) EXPECT_NE(card.get<std::string>().front(), '#') << pile;
+    }
 
     run.Script({"press AutoCollect", "advance 3"});
     for (const auto& [pile, cards] : run.Dump().at("piles").items())

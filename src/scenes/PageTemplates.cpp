@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/AtlasUse.h"
 #include "engine/core/Button.h"
 #include "engine/core/CanvasGroup.h"
 #include "engine/core/GameObject.h"
@@ -33,6 +34,7 @@ constexpr float TitleSize = 64;
 constexpr float BodySize = 48;
 constexpr Vec2 MenuButtonSize{800, 130};
 constexpr Vec2 CloseSize{110, 110};
+constexpr const char* WelcomeAtlas = "welcome";
 
 // Each named button calls the page's handler with its own name.
 template <class Page>
@@ -175,11 +177,13 @@ WelcomeManager* Welcome(engine::GameObject* parent) {
     object->transform()->StretchToParent();
     object->AddComponent<engine::Image>()->color = {0, 0, 0, PopupTemplates::DimAlpha};
     object->AddComponent<engine::CanvasGroup>();
+    object->AddComponent<engine::AtlasUse>()->atlases = {WelcomeAtlas};
     AddText(object, "Title", "Welcome back!", 80, {900, 140}, {0, 520})->color = LightText;
-    engine::Image* day = AddImage(object, "DayNum", "welcome/welcome_day_0", {720, 720});
+    engine::Image* day = AddImage(object, "DayNum", "", {720, 720});
 
     auto* welcome = object->AddComponent<WelcomeManager>();
-    for (int n = 0; n <= WelcomeManager::LastDay; ++n) welcome->DaySprite.push_back("welcome/welcome_day_" + std::to_string(n));
+    for (int n = 0; n <= WelcomeManager::LastDay; ++n)
+        welcome->DaySprite.push_back(std::string(WelcomeAtlas) + "/welcome_day_" + std::to_string(n));
     welcome->DayNum = day;
     welcome->triggers = object->AddComponent<AnimatorCallback>();
     welcome->WelcomeAnimation = object->AddComponent<engine::Animator>();

@@ -76,7 +76,13 @@ int RunHeadless(const AppOptions& options, std::istream& in, std::ostream& out, 
     engine::SetSoundBackend(nullptr);
 
     HeadlessDriver driver(out);
-    if (prepare) prepare(driver);
+    try {
+        if (prepare) prepare(driver);
+    } catch (const std::exception& error) {
+        // The game cannot start (a broken table, a --set it cannot apply): say why and stop.
+        err << "solitaire: " << error.what() << "\n";
+        return 1;
+    }
     int failures = driver.Run(options.script ? static_cast<std::istream&>(file) : in);
     engine::SetRenderer(nullptr);
     if (options.screenshot) {

@@ -31,19 +31,19 @@ void GamePersister::UpdateWinTime() { LastWinTime = Now(); }
 bool GamePersister::FirstWinInDay() const { return DayAndHourPassed(LastWinTime, Now()); }
 
 void from_json(const nlohmann::json& json, GamePersister& record) {
-    ReadField(json, "Stage", record.Stage);
-    ReadField(json, "RouletteSeq", record.RouletteSeq);
-    ReadField(json, "CrownCount", record.CrownCount);
-    ReadField(json, "LevelID", record.LevelID);
-    ReadField(json, "MagicCount", record.MagicCount);
-    ReadField(json, "LastWinTime", record.LastWinTime);
+    ReadCount(json, "Stage", record.Stage);
+    ReadCount(json, "RouletteSeq", record.RouletteSeq);
+    ReadCount(json, "CrownCount", record.CrownCount);
+    ReadCount(json, "LevelID", record.LevelID);
+    ReadCount(json, "MagicCount", record.MagicCount);
+    ReadTime(json, "LastWinTime", record.LastWinTime);
     ReadField(json, "SoundSwitch", record.SoundSwitch);
     ReadField(json, "Tutorial", record.Tutorial);
     ReadEnum(json, "GameType", record.GameType, static_cast<int>(GameType::Journey) + 1);
-    ReadField(json, "BeginContinusLogin", record.BeginContinusLogin);
-    ReadField(json, "LastLoginTime", record.LastLoginTime);
-    ReadField(json, "HintCount", record.HintCount);
-    ReadField(json, "UndoCount", record.UndoCount);
+    ReadTime(json, "BeginContinusLogin", record.BeginContinusLogin);
+    ReadTime(json, "LastLoginTime", record.LastLoginTime);
+    ReadCount(json, "HintCount", record.HintCount);
+    ReadCount(json, "UndoCount", record.UndoCount);
 }
 
 void to_json(nlohmann::json& json, const GamePersister& record) {

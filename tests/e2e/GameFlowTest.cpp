@@ -233,6 +233,9 @@ TEST_F(GameOptionsTest, BadValuesAreRefusedNamingWhatIsWrong) {
         {{"--set", "game.Stage=five"}, "'Stage' holds number values"},
         {{"--set", "game.Tutorial=1"}, "'Tutorial' holds boolean values"},
         {{"--set", "theme.CardDesk=40"}, "40 is not a valid value of 'CardDesk'"},
+        // Taken as given, then a win past the int range stored the deal count negative.
+        {{"--set", "game.Stage=2147483647"}, "2147483647 is not a valid value of 'Stage'"},
+        {{"--set", "game.HintCount=-5"}, "-5 is not a valid value of 'HintCount'"},
         {{"--set", "house.Stage=1"}, "unknown record 'house'"},
         {{"--set", "Stage5"}, "expected RECORD.FIELD=VALUE"},
         {{"--deal", "abc"}, "--deal 'abc'"},

@@ -8,11 +8,13 @@ engine::Ticks Now() { return engine::Clock::Get().Now(); }
 }  // namespace
 
 // A run that begins in the future means the wall clock was set back; it starts again now rather
-// than waiting for the clock to catch up.
+// than waiting for the clock to catch up. The first start-up ever begins the run whatever the
+// clock reads, even within two days of tick 0.
 void GamePersister::UpdateLogin() {
     const engine::Ticks now = Now();
     LastLoginTime = now;
-    if (WholeDays(now - BeginContinusLogin) >= 2 || BeginContinusLogin > now) BeginContinusLogin = now;
+    if (BeginContinusLogin <= 0 || WholeDays(now - BeginContinusLogin) >= 2 || BeginContinusLogin > now)
+        BeginContinusLogin = now;
 }
 
 int GamePersister::ContinusLogin() const {

@@ -190,3 +190,21 @@ TEST_F(NewPlayerFlowTest, TheFirstStartUpEverBeginsTheLoginRunAtTheClocksDate) {
         EXPECT_FALSE(DataManager::Instance().GamePersister->FirstDayLogin());
     }
 }
+
+// The roulette opened over the result page while its level bar was still levelling up, so the
+// level-up was never seen.
+TEST_F(NewPlayerFlowTest, TheResultPagesLevelUpEndsBeforeTheRouletteOpens) {
+    GameRun run(saves.path(), Player({"game.Stage=7", "roulette.WinChessCount=2", "game.LevelID=0", "game.CrownCount=250"}));
+    run.Script({"advance 1.5", "press Play", "advance 2", "autoplay", "advance 4", "tap 540 960"});
+    nlohmann::json lastLevel;
+    for (int step = 0; step < 120 && !Showing(PopupWidget::Roulette_PAGE); ++step) {
+        const nlohmann::json result = run.Dump().at("result");
+        if (result.is_object()) lastLevel = result.at("level");
+        run.Script({"advance 0.1"});
+    }
+    ASSERT_TRUE(Showing(PopupWidget::Roulette_PAGE));
+    const GamePersister& game = *DataManager::Instance().GamePersister;
+    ASSERT_EQ(game.LevelID, 1);
+    EXPECT_EQ(lastLevel.at("level"), "Level 2");
+    EXPECT_EQ(lastLevel.at("exp"), std::to_string(game.CrownCount) + "/340");
+}

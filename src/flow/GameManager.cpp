@@ -3,7 +3,9 @@
 #include <cstddef>
 
 #include "board/CardBoard.h"
+#include "board/DealKeeper.h"
 #include "data/CardDatabase.h"
+#include "data/CurrentDealStore.h"
 #include "data/DataManager.h"
 #include "engine/core/CanvasGroup.h"
 #include "engine/core/GameObject.h"
@@ -68,7 +70,22 @@ void GameManager::OnDestroy() {
 void GameManager::StartGame() {
     TarnADManager::Instance()->ShowBanner();
     if (CardContent) CardContent->alpha = 1;
+    if (ResumeKeptDeal()) return;
     StartGame(Game().GameType);
+}
+
+bool GameManager::ResumeKeptDeal() {
+    if (!cardBoard || cardBoard->DealInPlay()) return false;
+    const auto kept = CurrentDealStore::Load();
+    if (!kept) return false;
+    cardBoard->Resume(*kept);
+    Render();
+    HideResultPage();
+    return true;
+}
+
+void GameManager::KeepDeal() {
+    if (dealKeeper) dealKeeper->KeepNow();
 }
 
 void GameManager::StartGame(GameType gameType) {
@@ -92,10 +109,13 @@ void GameManager::OnBack() {
     if (popupMananger) popupMananger->PopUp(PopupWidget::PauseGame, true);
 }
 
-void GameManager::OnApplicationQuit() { DataManager::Instance().SaveAll(); }
+void GameManager::OnApplicationQuit() {
+    KeepDeal();
+    DataManager::Instance().SaveAll();
+}
 
 void GameManager::OnApplicationPause(bool paused) {
-    if (paused) DataManager::Instance().SaveAll();
+    if (paused) OnApplicationQuit();
 }
 
 void GameManager::Replay(bool replay) {

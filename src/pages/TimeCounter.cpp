@@ -21,6 +21,7 @@ std::string TimeCounter::Format(float seconds) {
 }
 
 void TimeCounter::BeginCounter() {
+    running_ = true;
     start = Now();
     StartRefresh();
     duration = 0;
@@ -30,12 +31,24 @@ void TimeCounter::BeginCounter() {
 void TimeCounter::StopCounter() {
     // Replaces the earlier value: stopping twice keeps the later moment.
     duration = Now() - start;
+    running_ = false;
     engine::CancelInvoke(this, RefreshName);
 }
 
 void TimeCounter::Continue() {
+    running_ = true;
     start = Now();
     StartRefresh();
+}
+
+void TimeCounter::ContinueFrom(float seconds, bool running) {
+    // Stopping reads the clock from `start` alone, so the carried seconds go into it.
+    duration = running ? 0 : seconds;
+    start = Now() - (running ? seconds : 0);
+    running_ = running;
+    engine::CancelInvoke(this, RefreshName);
+    if (running) StartRefresh();
+    Display(seconds);
 }
 
 void TimeCounter::Reset() {

@@ -19,6 +19,10 @@ public:
     void Continue();
     void Reset();
     [[nodiscard]] float Timer() const { return duration; }
+    // What the clock shows now, to the fraction of a second.
+    [[nodiscard]] float Elapsed() const { return running_ ? Now() - start + duration : duration; }
+    // Shows `seconds` and, when `running`, counts on from there as if it had never stopped.
+    void ContinueFrom(float seconds, bool running);
 
     // "mm:ss" of whole seconds, negative parts as 0; minutes are never capped ("125:09").
     [[nodiscard]] static std::string Format(float seconds);
@@ -29,4 +33,6 @@ private:
     void StartRefresh();
     void Refresh();
     void Display(float seconds);
+
+    bool running_ = false;
 };

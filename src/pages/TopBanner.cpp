@@ -11,3 +11,8 @@ void TopBanner::Reset() {
     SetStepCounter(0);
     Counter->Reset();
 }
+
+void TopBanner::Continue(int moves, float seconds, bool running) {
+    SetStepCounter(moves);
+    Counter->ContinueFrom(seconds, running);
+}

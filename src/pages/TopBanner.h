@@ -18,6 +18,8 @@ public:
     void StartTimer() override { Counter->BeginCounter(); }
     void StopTimer() override { Counter->StopCounter(); }
     [[nodiscard]] float Time() const override { return Counter->Timer(); }
+    [[nodiscard]] float Elapsed() const override { return Counter->Elapsed(); }
+    void Continue(int moves, float seconds, bool running) override;
     // Move count 0 and the clock at 00:00.
     void Reset() override;
 };

@@ -64,6 +64,7 @@ void CardBoard::BeginDeal(GameType gameType, const std::vector<CardDataPtr>& lis
         objects.push_back(card);
     }
     starterTableau->AddCards(objects);
+    Dealing = true;
     engine::Invoke(this, "DistributeCards", DistributeDelay, [this] { DistributeCards(); });
 }
 
@@ -83,7 +84,7 @@ void CardBoard::Clear() {
     FlipsTableau->Clear();
     CardRoot->Clear();
     if (topBanner) topBanner->Reset();
-    MagicwandShow = IsTouching = BeginTiming = false;
+    MagicwandShow = IsTouching = BeginTiming = Dealing = dealOver_ = false;
     if (HintHelper* hint = HintHelper::Instance()) hint->Reset();
     if (AutoHint* arrow = AutoHint::Instance()) arrow->Hide();
     if (ActionRecord* record = ActionRecord::Instance()) record->Clear();
@@ -109,6 +110,7 @@ void CardBoard::SetFoundationTutorial(int stackId, bool floatUp) { foundationDec
 std::vector<CardView*> CardBoard::GetTableuOpenCards(int tableu) const { return CardRoot->GetOpenCards(tableu); }
 
 void CardBoard::DistributeCards() {
+    Dealing = false;
     CardRoot->DistrubuteCard(starterTableau->RemoveTops(TableauCards));
     inPlay_ = true;
 }

@@ -74,6 +74,9 @@ public:
     // The player has touched the table during this deal: the clock runs from then.
     bool BeginTiming = false;
     bool MagicwandShow = false;
+    // From a new deal until its cards leave the stock for the columns: a card drawn or moved
+    // then would lie under the dealt cards, so the board and the stock take no touch.
+    bool Dealing = false;
     CardDeck* CardRoot = nullptr;
     engine::Template CardTemplate;
     // Where card objects are made and parked before a deal.
@@ -102,6 +105,8 @@ public:
     [[nodiscard]] bool ReallyStarted() const { return BeginTiming; }
     [[nodiscard]] ::StarterTableau* StarterTableau() const { return starterTableau; }
     [[nodiscard]] bool IsCollectOffered() const;
+    // The deal is being collected or is won: nothing is left to play on it.
+    [[nodiscard]] bool IsDealOver() const { return dealOver_; }
 
     // Dealt and neither won nor cleared away: the table is worth keeping.
     [[nodiscard]] bool DealInPlay() const { return inPlay_; }
@@ -158,7 +163,11 @@ private:
     [[nodiscard]] std::vector<std::pair<std::string, Tableau*>> NamedPiles() const;
     [[nodiscard]] Tableau* PileNamed(const std::string& name) const;
 
+    // Reads, once per deal, whether this win is the day's first; the win time is written after.
+    void NoteFirstWin();
+
     std::vector<engine::RaycastResult> hits_;
+    bool dealOver_ = false;
     bool inPlay_ = false;
     // The pointer of the touch in progress: other fingers are ignored until it is lifted.
     int touchPointer_ = 0;

@@ -33,7 +33,16 @@ void CardBoard::ShowCollect(bool collect) {
     if (AutoCollectButton) AutoCollectButton->SetActive(collect);
 }
 
+void CardBoard::NoteFirstWin() {
+    if (dealOver_) return;
+    dealOver_ = true;
+    DataManager& data = DataManager::Instance();
+    data.FirstWinInDay = data.GamePersister->FirstWinInDay();
+}
+
 void CardBoard::Win() {
+    // A deal finished by hand books no win time, so the day's first win is still to be read.
+    NoteFirstWin();
     inPlay_ = false;
     CurrentDealStore::Clear();
     DataManager& data = DataManager::Instance();
@@ -61,6 +70,7 @@ void CardBoard::AutoCollect() {
     if (AutoHint* arrow = AutoHint::Instance()) arrow->Hide();
     ShowCollect(false);
     if (topBanner) topBanner->StopTimer();
+    NoteFirstWin();
     // The win is booked below: a restart from here on must not bring the deal back to win twice.
     inPlay_ = false;
     CurrentDealStore::Clear();

@@ -20,9 +20,12 @@ std::string TimeCounter::Format(float seconds) {
     return text;
 }
 
+float TimeCounter::Elapsed() const { return carried_ + (paused_ ? 0 : Now() - start); }
+
 void TimeCounter::BeginCounter() {
-    running_ = true;
     start = Now();
+    carried_ = 0;
+    live_ = true;
     StartRefresh();
     duration = 0;
     Refresh();
@@ -30,39 +33,48 @@ void TimeCounter::BeginCounter() {
 
 void TimeCounter::StopCounter() {
     // Replaces the earlier value: stopping twice keeps the later moment.
-    duration = Now() - start;
-    running_ = false;
+    duration = Elapsed();
+    live_ = false;
+    engine::CancelInvoke(this, RefreshName);
+}
+
+void TimeCounter::Pause() {
+    if (paused_) return;
+    carried_ = Elapsed();
+    paused_ = true;
     engine::CancelInvoke(this, RefreshName);
 }
 
 void TimeCounter::Continue() {
-    running_ = true;
+    if (!paused_) return;
+    paused_ = false;
     start = Now();
     StartRefresh();
 }
 
 void TimeCounter::ContinueFrom(float seconds, bool running) {
-    // Stopping reads the clock from `start` alone, so the carried seconds go into it.
     duration = running ? 0 : seconds;
-    start = Now() - (running ? seconds : 0);
-    running_ = running;
-    engine::CancelInvoke(this, RefreshName);
-    if (running) StartRefresh();
+    carried_ = seconds;
+    start = Now();
+    paused_ = false;
+    live_ = running;
+    StartRefresh();
     Display(seconds);
 }
 
 void TimeCounter::Reset() {
     duration = 0;
+    carried_ = 0;
     start = Now();
     Display(0);
 }
 
 void TimeCounter::StartRefresh() {
     engine::CancelInvoke(this, RefreshName);
-    engine::InvokeRepeating(this, RefreshName, 1, 1, [this] { Refresh(); });
+    if (live_ && !paused_) engine::InvokeRepeating(this, RefreshName, 1, 1, [this] { Refresh(); });
 }
 
-void TimeCounter::Refresh() { Display(Now() - start + duration); }
+void TimeCounter::Refresh() { Display(Elapsed()); }
 
 void TimeCounter::Display(float seconds) {
     if (Counter) Counter->text = Format(seconds);

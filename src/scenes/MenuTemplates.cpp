@@ -85,6 +85,8 @@ PropItem* AddPropItem(GameObject* object, const MenuButton& entry, PropType type
         AddImage(object, "Disable", CommonUI(std::string(entry.icon) + "_disable"), MenuIconSize, {0, 18})
             ->gameObject();
     item->PropAmount = AddBadge(object, BadgeSize, {52, 62});
+    // The item starts enabled; its icons must say so before anything switches it.
+    item->SetEnable(true);
     return item;
 }
 

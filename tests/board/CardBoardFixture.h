@@ -48,6 +48,8 @@ public:
     }
     void StartTimer() override { running = true; }
     void StopTimer() override { running = false; }
+    void PauseTimer() override {}
+    void ContinueTimer() override {}
     void Reset() override {
         steps = 0;
         seconds = 0;

@@ -24,7 +24,7 @@ const std::vector<std::string> Opening = {"advance 1.5", "press Play", "advance 
                                           "drag-card AC foundation0", "advance 1"};
 const std::vector<std::string> LastMove = {"drag-card 5S column4", "advance 3"};
 
-// `solitaire --headless` in a process of its own, fed one line at a time.
+// `solitaire --headless` in a process of its own, fed one line at a time, on GameRun's day.
 class GameProcess {
 public:
     explicit GameProcess(const std::filesystem::path& saves) {
@@ -37,7 +37,7 @@ public:
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
         std::vector<std::string> words = {SOLITAIRE_BINARY_DIR "/bin/solitaire", "--headless", "--save-dir", saves.string(),
                                           "--deal", std::string(GameRun::DealCode), "--set", "game.Stage=5", "--set",
-                                          "game.Tutorial=true"};
+                                          "game.Tutorial=true", "--now", "2026-12-23T09:00"};
         std::vector<char*> argv;
         for (std::string& word : words) argv.push_back(word.data());
         argv.push_back(nullptr);

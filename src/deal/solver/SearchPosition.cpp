@@ -91,11 +91,7 @@ struct Scored {
 };
 
 // The two cards that may lie on `card` in a column.
-std::uint64_t Holders(int card) {
-    const int rank = CardRankOf(card);
-    if (rank == 0) return 0;
-    return CardIsRed(card) ? Bit(rank - 1) | Bit(39 + rank - 1) : Bit(13 + rank - 1) | Bit(26 + rank - 1);
-}
+std::uint64_t Holders(int card) { return CardBits(ColumnCovers(card)); }
 
 std::uint64_t Kings() { return Bit(12) | Bit(25) | Bit(38) | Bit(51); }
 
@@ -139,15 +135,13 @@ public:
     // empty column; any other card onto a column whose top is one rank up in the other colour.
     [[nodiscard]] std::array<int, 2> Targets(int card, int skip) const {
         std::array<int, 2> targets{-1, -1};
-        const int rank = CardRankOf(card);
-        if (rank == 12) {
+        if (ColumnTakes(NoCard, false, card)) {
             if (firstEmpty != skip) targets[0] = firstEmpty;
             return targets;
         }
-        const bool red = CardIsRed(card);
+        const std::array<int, 2> bases = ColumnBases(card);
         for (std::size_t i = 0; i < 2; ++i) {
-            const int parent = (red ? (i == 0 ? 0 : 39) : (i == 0 ? 13 : 26)) + rank + 1;
-            const int b = topOwner[static_cast<std::size_t>(parent)];
+            const int b = topOwner[static_cast<std::size_t>(bases[i])];
             if (b != skip) targets[i] = b;
         }
         if (targets[0] > targets[1]) std::swap(targets[0], targets[1]);

@@ -168,6 +168,28 @@ TEST_F(PaintListTest, SlicedImageKeepsItsCornersAndStretchesTheRest) {
     }
 }
 
+// A pill button's picture is wide: its corners took a quarter of its width, so its round ends
+// came out stretched into ovals.
+TEST_F(PaintListTest, SlicedWideSpriteKeepsItsCornersSquareInThePicture) {
+    Image::SetSpriteSizeLookup([](std::string_view name) -> std::optional<Vec2> {
+        if (name == "pill") return Vec2{320, 120};
+        return std::nullopt;
+    });
+    auto* pill = Box("Pill", {0, 0}, {800, 130})->AddComponent<Image>();
+    pill->sprite = "pill";
+    pill->sliced = true;
+    pill->sliceCorner = 65;
+    pill->sliceSpriteCorner = 0.5f;
+    RecordingRenderer r;
+    scene().Draw(r);
+    ASSERT_EQ(r.images.size(), 6u) << "two rows of corners and edges, no middle row";
+    const ImageDraw& corner = r.images.front();
+    EXPECT_NEAR(corner.uv.width * 320, 60, 1e-3);
+    EXPECT_NEAR(corner.uv.height * 120, 60, 1e-3);
+    EXPECT_NEAR(corner.corners[2].x - corner.corners[1].x, 65, 1e-3);
+    Image::SetSpriteSizeLookup({});
+}
+
 TEST_F(PaintListTest, PreserveAspectAndNativeSizeUseTheSpriteSize) {
     Image::SetSpriteSizeLookup([](std::string_view name) -> std::optional<Vec2> {
         if (name == "wide") return Vec2{200, 100};

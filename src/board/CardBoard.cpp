@@ -62,7 +62,7 @@ void CardBoard::Clear() {
     FlipsTableau->Clear();
     CardRoot->Clear();
     if (topBanner) topBanner->Reset();
-    MagicwandShow = IsTouching = BeginTiming = false;
+    MagicwandShow = IsTouching = BeginTiming = dealOver_ = false;
     if (HintHelper* hint = HintHelper::Instance()) hint->Reset();
     if (AutoHint* arrow = AutoHint::Instance()) arrow->Hide();
     if (ActionRecord* record = ActionRecord::Instance()) record->Clear();

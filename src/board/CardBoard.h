@@ -80,6 +80,8 @@ public:
     [[nodiscard]] bool ReallyStarted() const { return BeginTiming; }
     [[nodiscard]] ::StarterTableau* StarterTableau() const { return starterTableau; }
     [[nodiscard]] bool IsCollectOffered() const;
+    // The deal is being collected or is won: nothing is left to play on it.
+    [[nodiscard]] bool IsDealOver() const { return dealOver_; }
 
     void SetTableuTutorial(int tableu, bool floatUp);
     void SetFoundationTutorial(int stackId, bool floatUp);
@@ -121,7 +123,11 @@ private:
     [[nodiscard]] bool TutorialShowing() const;
     void TutorialNext() const;
 
+    // Reads, once per deal, whether this win is the day's first; the win time is written after.
+    void NoteFirstWin();
+
     std::vector<engine::RaycastResult> hits_;
+    bool dealOver_ = false;
     // The pointer of the touch in progress: other fingers are ignored until it is lifted.
     int touchPointer_ = 0;
 };

@@ -171,8 +171,7 @@ engine::GameObject* PauseGame(engine::GameObject* parent) {
     NamedButton(panel, page, onClick, "newgame", "CommonUI/button_green", "New Game", ButtonSize, {0, 150});
     NamedButton(panel, page, onClick, "replay", "CommonUI/button_blue", "Replay", ButtonSize, {0, -40});
     NamedButton(panel, page, onClick, "home", "CommonUI/button_orange", "Home", ButtonSize, {0, -230});
-    engine::Button* close = CloseButton(panel, {370, 390});
-    WireByName(close, page, onClick, "close");
+    page->ClosedButton = CloseButton(panel, {370, 390});
     return object;
 }
 

@@ -303,8 +303,9 @@ engine::GameObject* ChessResultPage(engine::GameObject* parent) {
     page->WinDealExp = AddWinDealRow(panel);
     page->ExpResult = {AddExpRow(panel, "TimeRow", 290), AddExpRow(panel, "MoveRow", 180),
                        AddExpRow(panel, "FirstWinRow", 70)};
-    AddLevelBar(panel, {0, -160});
+    ExpProgress* bar = AddLevelBar(panel, {0, -160});
     page->RouletteFather = AddRouletteStrip(panel);
+    page->RouletteFather->LevelBar = bar;
     page->ButtonGroup = AddResultButtons(panel, page);
     AddFlight(object);
     return object;

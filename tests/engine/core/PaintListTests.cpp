@@ -132,6 +132,16 @@ TEST_F(PaintListTest, TextSizeFollowsTheScaleOnTheCanvas) {
     EXPECT_FLOAT_EQ(r.texts[0].fontSize, 20);
 }
 
+namespace {
+void Slice(GameObject* object, const char* sprite, float corner, float spriteCorner) {
+    auto* image = object->AddComponent<Image>();
+    image->sprite = sprite;
+    image->sliced = true;
+    image->sliceCorner = corner;
+    image->sliceSpriteCorner = spriteCorner;
+}
+}  // namespace
+
 // A rounded panel keeps its corners however large it is drawn; a small one shares them out.
 TEST_F(PaintListTest, SlicedImageKeepsItsCornersAndStretchesTheRest) {
     struct Case {
@@ -147,11 +157,7 @@ TEST_F(PaintListTest, SlicedImageKeepsItsCornersAndStretchesTheRest) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.size.x);
         scene().Reset();
-        auto* panel = Box("Panel", {0, 0}, c.size)->AddComponent<Image>();
-        panel->sprite = "panel";
-        panel->sliced = true;
-        panel->sliceCorner = 50;
-        panel->sliceSpriteCorner = 0.25f;
+        Slice(Box("Panel", {0, 0}, c.size), "panel", 50, 0.25f);
         RecordingRenderer r;
         scene().Draw(r);
         ASSERT_EQ(r.images.size(), c.parts);
@@ -175,11 +181,7 @@ TEST_F(PaintListTest, SlicedWideSpriteKeepsItsCornersSquareInThePicture) {
         if (name == "pill") return Vec2{320, 120};
         return std::nullopt;
     });
-    auto* pill = Box("Pill", {0, 0}, {800, 130})->AddComponent<Image>();
-    pill->sprite = "pill";
-    pill->sliced = true;
-    pill->sliceCorner = 65;
-    pill->sliceSpriteCorner = 0.5f;
+    Slice(Box("Pill", {0, 0}, {800, 130}), "pill", 65, 0.5f);
     RecordingRenderer r;
     scene().Draw(r);
     ASSERT_EQ(r.images.size(), 6u) << "two rows of corners and edges, no middle row";

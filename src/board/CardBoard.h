@@ -54,6 +54,9 @@ public:
     // The player has touched the table during this deal: the clock runs from then.
     bool BeginTiming = false;
     bool MagicwandShow = false;
+    // From a new deal until its cards leave the stock for the columns: a card drawn or moved
+    // then would lie under the dealt cards, so the board and the stock take no touch.
+    bool Dealing = false;
     CardDeck* CardRoot = nullptr;
     engine::Template CardTemplate;
     // Where card objects are made and parked before a deal.

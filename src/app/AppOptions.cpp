@@ -1,6 +1,10 @@
 #include "app/AppOptions.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
+
+#include "engine/core/Screen.h"
 
 namespace app {
 namespace {
@@ -29,6 +33,20 @@ CommandLine::Apply SetFlag(bool& flag) {
     };
 }
 
+// "TOP,BOTTOM,LEFT,RIGHT" in canvas units, each a number 0 or more.
+std::optional<std::string> SetSafeArea(std::string_view value) {
+    std::vector<float> insets;
+    for (std::size_t start = 0; start <= value.size();) {
+        const std::size_t comma = std::min(value.find(',', start), value.size());
+        const auto number = ParseNumber(value.substr(start, comma - start));
+        if (!number) return "'" + std::string(value) + "' is not four numbers TOP,BOTTOM,LEFT,RIGHT";
+        insets.push_back(static_cast<float>(*number));
+        start = comma + 1;
+    }
+    if (insets.size() != 4) return "'" + std::string(value) + "' is not four numbers TOP,BOTTOM,LEFT,RIGHT";
+    return engine::Screen::SetSafeArea({insets[0], insets[1], insets[2], insets[3]});
+}
+
 }  // namespace
 
 void AddAppOptions(CommandLine& commandLine, AppOptions& options) {
@@ -45,6 +63,9 @@ void AddAppOptions(CommandLine& commandLine, AppOptions& options) {
                          options.seed = static_cast<std::uint64_t>(*seed);
                          return std::nullopt;
                      }});
+    commandLine.Add({"safe-area", "T,B,L,R",
+                     "simulate a notch: the insets from the top, bottom, left and right edges in canvas units",
+                     SetSafeArea});
     commandLine.Add({"save-dir", "DIR", "folder of the saved records", SetPath(options.saveDir)});
     commandLine.Add({"quiet", "", "no log lines on standard error", SetFlag(options.quiet)});
     commandLine.Add({"help", "", "show this help", SetFlag(options.help)});

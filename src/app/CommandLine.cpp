@@ -1,7 +1,5 @@
 #include "app/CommandLine.h"
 
-#include <charconv>
-#include <cmath>
 #include <set>
 #include <stdexcept>
 
@@ -52,21 +50,6 @@ std::string CommandLine::Usage(std::string_view program) const {
         usage += left + " " + option.help + "\n";
     }
     return usage;
-}
-
-std::optional<long long> ParseInteger(std::string_view text) {
-    long long value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return value;
-}
-
-std::optional<double> ParseNumber(std::string_view text) {
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || text.empty() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
 }
 
 }  // namespace app

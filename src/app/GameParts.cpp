@@ -50,6 +50,7 @@ void AddCounterSections(HeadlessDriver& driver) {
     AddSection(driver, "autoCollect", [] { return nlohmann::json(BoardAutoCollectOffered()); });
     AddSection(driver, "celebration", EffectTemplates::CelebrationSection);
     AddSection(driver, "result", ResultTemplates::ResultSection);
+    AddSection(driver, "roulette", ResultTemplates::RouletteSection);
 }
 
 // The ad stand-in is on in the window unless --ads off is given, and off headless unless

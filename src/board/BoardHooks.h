@@ -19,7 +19,10 @@ public:
     [[nodiscard]] virtual float Time() const = 0;
     virtual void StartTimer() = 0;
     virtual void StopTimer() = 0;
-    // Move count 0, clock 00:00.
+    // Something covers the table: the clock holds until ContinueTimer.
+    virtual void PauseTimer() = 0;
+    virtual void ContinueTimer() = 0;
+    // Move count 0, clock 00:00, waiting for the deal's first move.
     virtual void Reset() = 0;
 };
 

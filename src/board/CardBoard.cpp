@@ -48,6 +48,7 @@ void CardBoard::StartGame(GameType gameType, bool isNewGame) {
             objects.push_back(card);
         }
         starterTableau->AddCards(objects);
+        Dealing = true;
         engine::Invoke(this, "DistributeCards", DistributeDelay, [this] { DistributeCards(); });
     } else {
         StartPuzzle();
@@ -62,7 +63,7 @@ void CardBoard::Clear() {
     FlipsTableau->Clear();
     CardRoot->Clear();
     if (topBanner) topBanner->Reset();
-    MagicwandShow = IsTouching = BeginTiming = false;
+    MagicwandShow = IsTouching = BeginTiming = Dealing = dealOver_ = false;
     if (HintHelper* hint = HintHelper::Instance()) hint->Reset();
     if (AutoHint* arrow = AutoHint::Instance()) arrow->Hide();
     if (ActionRecord* record = ActionRecord::Instance()) record->Clear();
@@ -87,7 +88,10 @@ void CardBoard::SetFoundationTutorial(int stackId, bool floatUp) { foundationDec
 
 std::vector<CardView*> CardBoard::GetTableuOpenCards(int tableu) const { return CardRoot->GetOpenCards(tableu); }
 
-void CardBoard::DistributeCards() { CardRoot->DistrubuteCard(starterTableau->RemoveTops(TableauCards)); }
+void CardBoard::DistributeCards() {
+    Dealing = false;
+    CardRoot->DistrubuteCard(starterTableau->RemoveTops(TableauCards));
+}
 
 void CardBoard::StartPuzzle() {
     AudioManager* audio = AudioManager::Instance();

@@ -54,6 +54,9 @@ public:
     // The player has touched the table during this deal: the clock runs from then.
     bool BeginTiming = false;
     bool MagicwandShow = false;
+    // From a new deal until its cards leave the stock for the columns: a card drawn or moved
+    // then would lie under the dealt cards, so the board and the stock take no touch.
+    bool Dealing = false;
     CardDeck* CardRoot = nullptr;
     engine::Template CardTemplate;
     // Where card objects are made and parked before a deal.
@@ -80,6 +83,8 @@ public:
     [[nodiscard]] bool ReallyStarted() const { return BeginTiming; }
     [[nodiscard]] ::StarterTableau* StarterTableau() const { return starterTableau; }
     [[nodiscard]] bool IsCollectOffered() const;
+    // The deal is being collected or is won: nothing is left to play on it.
+    [[nodiscard]] bool IsDealOver() const { return dealOver_; }
 
     void SetTableuTutorial(int tableu, bool floatUp);
     void SetFoundationTutorial(int stackId, bool floatUp);
@@ -121,7 +126,11 @@ private:
     [[nodiscard]] bool TutorialShowing() const;
     void TutorialNext() const;
 
+    // Reads, once per deal, whether this win is the day's first; the win time is written after.
+    void NoteFirstWin();
+
     std::vector<engine::RaycastResult> hits_;
+    bool dealOver_ = false;
     // The pointer of the touch in progress: other fingers are ignored until it is lifted.
     int touchPointer_ = 0;
 };

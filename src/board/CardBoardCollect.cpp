@@ -32,7 +32,16 @@ void CardBoard::ShowCollect(bool collect) {
     if (AutoCollectButton) AutoCollectButton->SetActive(collect);
 }
 
+void CardBoard::NoteFirstWin() {
+    if (dealOver_) return;
+    dealOver_ = true;
+    DataManager& data = DataManager::Instance();
+    data.FirstWinInDay = data.GamePersister->FirstWinInDay();
+}
+
 void CardBoard::Win() {
+    // A deal finished by hand books no win time, so the day's first win is still to be read.
+    NoteFirstWin();
     DataManager& data = DataManager::Instance();
     data.Time = topBanner ? topBanner->Time() : 0;
     data.MoveCount = topBanner ? topBanner->StepCounter() : 0;
@@ -58,6 +67,7 @@ void CardBoard::AutoCollect() {
     if (AutoHint* arrow = AutoHint::Instance()) arrow->Hide();
     ShowCollect(false);
     if (topBanner) topBanner->StopTimer();
+    NoteFirstWin();
     // Each card the chain collects counts one move; the win books that count, so the finish
     // report carries it too rather than the last deal's.
     const int finalMoves = (topBanner ? topBanner->StepCounter() : 0) + CardsLeftToCollect();

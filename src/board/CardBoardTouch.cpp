@@ -33,7 +33,7 @@ bool IsFoundation(const Tableau* pile) { return dynamic_cast<const FoundationSta
 }  // namespace
 
 void CardBoard::OnPointerDown(engine::PointerEventData& e) {
-    if (IsTouching) return;
+    if (IsTouching || Dealing) return;
     IsTouching = true;
     touchPointer_ = e.pointerId;
     engine::CancelInvoke(this, "CheckAutoHint");

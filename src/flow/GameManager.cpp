@@ -11,6 +11,7 @@
 #include "engine/io/Log.h"
 #include "engine/io/Sprites.h"
 #include "engine/time/MainThread.h"
+#include "flow/PopUpPage.h"
 #include "flow/PopupManager.h"
 #include "platform/MonoUtils.h"
 #include "platform/TarnADManager.h"
@@ -53,6 +54,26 @@ void GameManager::Setup() {
     SwapRequired(requiredBacks_, CardBackAtlas);
 }
 
+void GameManager::Update(float) {
+    // The time a deal pays for is the time the player had the table in front of them.
+    const bool covered = TableCovered();
+    if (covered == clockHeld_ || !cardBoard || !cardBoard->topBanner) return;
+    clockHeld_ = covered;
+    if (covered)
+        cardBoard->topBanner->PauseTimer();
+    else
+        cardBoard->topBanner->ContinueTimer();
+}
+
+bool GameManager::TableCovered() const {
+    return (popupMananger && popupMananger->IsPopup()) || TarnADManager::Instance()->IsShowingAd();
+}
+
+void GameManager::ShowTable(bool shown) {
+    tableShown_ = shown;
+    if (CardContent) CardContent->alpha = shown ? 1 : 0;
+}
+
 void GameManager::OnEnable() {
     // The first activation comes with the component, before the template has filled the fields;
     // Setup draws then.
@@ -67,7 +88,7 @@ void GameManager::OnDestroy() {
 
 void GameManager::StartGame() {
     TarnADManager::Instance()->ShowBanner();
-    if (CardContent) CardContent->alpha = 1;
+    ShowTable(true);
     StartGame(Game().GameType);
 }
 
@@ -83,13 +104,20 @@ void GameManager::StartGame(GameType gameType) {
 
 void GameManager::ShowHomePage() {
     TarnADManager::Instance()->HideBanner();
-    if (CardContent) CardContent->alpha = 0;
+    ShowTable(false);
     if (popupMananger) popupMananger->PopUp(PopupWidget::HOME_PAGE, true);
     if (cardBoard) cardBoard->Clear();
 }
 
 void GameManager::OnBack() {
-    if (popupMananger) popupMananger->PopUp(PopupWidget::PauseGame, true);
+    // The ad has its own close control, and the pages under it are out of reach.
+    if (!popupMananger || TarnADManager::Instance()->IsShowingAd()) return;
+    if (PopUpPage* top = popupMananger->TopPage()) {
+        top->OnBack();
+        return;
+    }
+    // A won deal offers nothing to pause: its replay would undo the win streak.
+    if (tableShown_ && cardBoard && !cardBoard->IsDealOver()) popupMananger->PopUp(PopupWidget::PauseGame, true);
 }
 
 void GameManager::OnApplicationQuit() { DataManager::Instance().SaveAll(); }

@@ -44,13 +44,16 @@ public:
     // nothing.
     void Setup();
     void Start() override { Setup(); }
+    // Holds the deal's clock while a page or an ad covers the table.
+    void Update(float dt) override;
     void OnEnable() override;
     void OnDestroy() override;
 
     void StartGame();
     void StartGame(GameType gameType);
     void ShowHomePage();
-    // The back control during play: the pause page.
+    // The back control: acts on the front page as its close or cancel control; on the bare table
+    // of a deal still in play, opens the pause page. Nothing while an ad shows.
     void OnBack();
 
     // The app is stopping (window closed, or asked to stop): everything is saved.
@@ -70,6 +73,8 @@ private:
     void HandleCancle(PopupWidget widget, engine::GameObject* page);
     void PlayCelebration();
     void HideResultPage();
+    void ShowTable(bool shown);
+    [[nodiscard]] bool TableCovered() const;
     // Keeps exactly the theme's atlases loaded: the drawn desk, the card faces of the theme, and
     // the card backs.
     void RequireDesk(const std::string& atlas);
@@ -77,6 +82,9 @@ private:
     static void SwapRequired(std::string& held, const std::string& atlas);
 
     bool setUp_ = false;
+    // The table is up (a deal started), not the home page.
+    bool tableShown_ = false;
+    bool clockHeld_ = false;
     std::string requiredDesk_;
     std::optional<engine::Color> plainDesk_;
     std::string requiredFaces_;

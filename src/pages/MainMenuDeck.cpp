@@ -9,6 +9,7 @@
 #include "board/MagicWandView.h"
 #include "data/DataManager.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Screen.h"
 #include "engine/io/Log.h"
 #include "engine/time/MainThread.h"
 #include "engine/time/TweenShortcuts.h"
@@ -180,7 +181,8 @@ void MainMenuDeck::HandleEvent(const UBusEvent& evt) {
     }
 }
 
-void MainMenuDeck::ShowPanel() { SlideTo(ShownY); }
+// In view the bar stands on the screen's safe bottom, clear of a home bar.
+void MainMenuDeck::ShowPanel() { SlideTo(ShownY + engine::Screen::safeArea().bottom); }
 void MainMenuDeck::HidePanel() { SlideTo(HiddenY); }
 
 void MainMenuDeck::SlideTo(float y) { engine::DOAnchorPos(transform(), {0, y}, SlideTime)->SetOwner(this); }

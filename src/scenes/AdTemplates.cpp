@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Image.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Text.h"
 #include "scenes/PopupTemplates.h"
 #include "services/DesktopAdManager.h"
@@ -34,6 +35,8 @@ engine::GameObject* Banner(engine::GameObject* parent) {
     rect->SetAnchors({0, 0}, {1, 0});
     rect->SetPivot({0.5f, 0});
     rect->SetSizeDelta({0, BannerHeight});
+    // On the safe bottom, like the menu bar above it.
+    rect->SetAnchoredPosition({0, engine::Screen::safeArea().bottom});
     banner->AddComponent<engine::Image>()->color = BannerColor;
     PopupTemplates::AddText(banner, "Message", "Ad banner", 36, {800, BannerHeight})->color = AdText;
     banner->SetActive(false);

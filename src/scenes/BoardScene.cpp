@@ -153,6 +153,7 @@ engine::Button* BuildAutoCollectButton(GameObject* root, CardBoard* board) {
 
 void WireStockTap(StockAndWasteDeck* stockTap, CardBoard* board) {
     stockTap->FlipCount = &board->FlipCount;
+    stockTap->Dealing = &board->Dealing;
     stockTap->StepCounter = [board] {
         if (board->topBanner) board->topBanner->SetStepCounter(board->topBanner->StepCounter() + 1);
     };

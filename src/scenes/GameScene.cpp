@@ -178,9 +178,7 @@ LoadingPage* Build(const GameSceneOptions& options) {
 GameManager* FindGameManager() { return engine::Scene::Get().FindObjectOfType<GameManager>(); }
 
 void OnBack() {
-    GameManager* manager = FindGameManager();
-    if (!manager || !manager->popupMananger || manager->popupMananger->WidgetPopUp(PopupWidget::HOME_PAGE)) return;
-    manager->OnBack();
+    if (GameManager* manager = FindGameManager()) manager->OnBack();
 }
 
 void OnQuit() { DataManager::Instance().SaveAll(); }

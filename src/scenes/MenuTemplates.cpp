@@ -12,6 +12,7 @@
 #include "engine/core/Image.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Text.h"
 #include "engine/time/Animator.h"
 #include "flow/PopUpPage.h"
@@ -84,6 +85,8 @@ PropItem* AddPropItem(GameObject* object, const MenuButton& entry, PropType type
         AddImage(object, "Disable", CommonUI(std::string(entry.icon) + "_disable"), MenuIconSize, {0, 18})
             ->gameObject();
     item->PropAmount = AddBadge(object, BadgeSize, {52, 62});
+    // The item starts enabled; its icons must say so before anything switches it.
+    item->SetEnable(true);
     return item;
 }
 
@@ -157,7 +160,7 @@ GameObject* WinBanner(GameObject* page) {
 TopBanner* BuildTopBanner(GameObject* parent) {
     GameObject* object = engine::Scene::Get().Create("TopBanner", parent);
     object->transform()->SetPivot({0.5f, 1});
-    AnchorTo(object, 1, {1080, TableLayout::TopBannerHeight}, {0, 0});
+    AnchorTo(object, 1, {1080, TableLayout::TopBannerHeight}, {0, -engine::Screen::safeArea().top});
     StretchedImage(object, "top_banner_bg");
     auto* banner = object->AddComponent<TopBanner>();
     banner->Step = BannerField(object, "Moves", "icon_moves", -250);

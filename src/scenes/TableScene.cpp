@@ -7,6 +7,7 @@
 #include "engine/core/CanvasGroup.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Text.h"
 #include "engine/time/Animator.h"
 #include "engine/time/Particles.h"
@@ -25,7 +26,8 @@ namespace {
 
 constexpr Vec2 CardSize{CardWidth, CardHeight};
 constexpr Vec2 TopCentre{0.5f, 1};
-constexpr float RowCentreY = -(RowTop + CardHeight / 2);
+// The row hangs under the banner, which keeps below the screen's safe top.
+float RowCentreY() { return -(engine::Screen::safeArea().top + RowTop + CardHeight / 2); }
 
 void SortAbove(GameObject* object, int order) {
     auto* canvas = object->AddComponent<engine::Canvas>();
@@ -42,7 +44,7 @@ GameObject* AddFrame(GameObject* pile, Vec2 size) {
 
 // A pile of one card's size in the row under the banner.
 GameObject* RowPile(GameObject* root, std::string name, float x) {
-    GameObject* pile = Placed(root, std::move(name), TopCentre, {x, RowCentreY}, CardSize);
+    GameObject* pile = Placed(root, std::move(name), TopCentre, {x, RowCentreY()}, CardSize);
     AddTouchArea(pile);
     return pile;
 }
@@ -123,10 +125,13 @@ CardTableau* BuildColumn(GameObject* root, int index) {
     GameObject* pile = engine::Scene::Get().Create("Tableau" + std::to_string(index), root);
     pile->layer = "Tableau";
     engine::RectTransform* rect = pile->transform();
-    // Hangs from below the row to above the menu bar, whatever the canvas height.
+    // Hangs from below the row to above the menu bar, whatever the canvas height and its safe area.
+    const engine::SafeInsets& safe = engine::Screen::safeArea();
+    const float top = safe.top + ColumnTop;
+    const float bottom = safe.bottom + MenuBarHeight;
     rect->SetAnchors({0.5f, 0}, {0.5f, 1});
-    rect->SetSizeDelta({CardWidth, -(ColumnTop + MenuBarHeight)});
-    rect->SetAnchoredPosition({ColumnX(index), (MenuBarHeight - ColumnTop) / 2});
+    rect->SetSizeDelta({CardWidth, -(top + bottom)});
+    rect->SetAnchoredPosition({ColumnX(index), (bottom - top) / 2});
     AddTouchArea(pile);
     auto* column = pile->AddComponent<CardTableau>();
     column->Content = Stretched(pile, "Content");
@@ -146,7 +151,7 @@ void BuildStockAndWaste(GameObject* root, TableObjects& table) {
     table.stock->Content = Stretched(stock, "Content");
     table.stockAndWaste = stock->AddComponent<StockAndWasteDeck>();
 
-    GameObject* waste = Placed(root, "FlipsTableau", TopCentre, {WasteX, RowCentreY}, CardSize);
+    GameObject* waste = Placed(root, "FlipsTableau", TopCentre, {WasteX, RowCentreY()}, CardSize);
     table.waste = waste->AddComponent<FlipsTableau>();
     table.waste->Content = Stretched(waste, "Content");
     table.stockAndWaste->starterTableau = table.stock;

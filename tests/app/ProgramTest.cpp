@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/FrontEnds.h"
 #include "app/HeadlessDriver.h"
+#include "engine/core/Screen.h"
 #include "engine/io/Random.h"
 #include "engine/io/Storage.h"
 #include "engine/io/TempFolder.h"
@@ -52,6 +53,11 @@ TEST_F(ProgramTest, BadCommandLinesGetTheUsageAndExitCodeTwo) {
         {{"--headless", "--headless"}, "--headless is given more than once"},
         {{"--script", "a.txt"}, "--script needs --headless"},
         {{"--save-dir="}, "--save-dir: the path is empty"},
+        {{"--safe-area", "100,50,0"}, "--safe-area: '100,50,0' is not four numbers TOP,BOTTOM,LEFT,RIGHT"},
+        {{"--safe-area", "100,50,0,0,0"}, "is not four numbers"},
+        {{"--safe-area", "100,,0,0"}, "is not four numbers"},
+        {{"--safe-area", "100,-5,0,0"}, "--safe-area: every inset must be a number 0 or more"},
+        {{"--safe-area", "1500,0,0,0"}, "--safe-area: the insets leave less than half of the canvas"},
     };
     for (const auto& c : cases) {
         const auto result = RunProgram(c.args);
@@ -90,10 +96,13 @@ TEST_F(ProgramTest, HeadlessReadsStandardInputOrTheScriptFile) {
     EXPECT_NE(absent.err.find(missing), std::string::npos);
 }
 
-TEST_F(ProgramTest, SeedAndSaveFolderTakeEffect) {
+TEST_F(ProgramTest, SeedSaveFolderAndSafeAreaTakeEffect) {
     const auto saves = folder_.path() / "saves";
-    EXPECT_EQ(RunProgram({"--headless", "--seed", "42", "--save-dir", saves.string()}, "").code, 0);
+    EXPECT_EQ(RunProgram({"--headless", "--seed", "42", "--save-dir", saves.string(), "--safe-area=132,102.5,0,8"}, "")
+                  .code,
+              0);
     EXPECT_EQ(engine::Storage::Folder(), saves);
+    EXPECT_EQ(engine::Screen::safeArea(), (engine::SafeInsets{132, 102.5f, 0, 8}));
     const float drawn = engine::Random::value();
     engine::Random::InitState(42);
     EXPECT_EQ(engine::Random::value(), drawn);
@@ -145,6 +154,19 @@ TEST_F(ProgramTest, TheGameAddsOptionsCommandsAndItsScene) {
     EXPECT_EQ(bad.code, 2);
     EXPECT_NE(bad.err.find("--deal: a deal code has 3 letters here"), std::string::npos);
     EXPECT_NE(bad.err.find("--deal CODE"), std::string::npos) << "the usage lists the game's options";
+}
+
+// A game that could not start (a broken configuration table met while --set or --deal was being
+// applied) threw out of the driver's set-up and ended the process through std::terminate.
+TEST_F(ProgramTest, AGameThatCannotStartIsReportedAndEndsTheRun) {
+    app::ProgramParts parts;
+    parts.prepareDriver = [](app::HeadlessDriver&) {
+        throw std::runtime_error("configuration table Json/Config/Core/carddata cannot be loaded");
+    };
+    const auto result = RunProgram({"--headless"}, "dump\n", parts);
+    EXPECT_EQ(result.code, 1);
+    EXPECT_EQ(result.err, "solitaire: configuration table Json/Config/Core/carddata cannot be loaded\n");
+    EXPECT_TRUE(result.out.empty()) << "no line of the script runs";
 }
 
 TEST(CommandLine, OptionsAreDefinedOnce) {

@@ -42,6 +42,8 @@ public:
     [[nodiscard]] float Time() const override { return seconds; }
     void StartTimer() override { running = true; }
     void StopTimer() override { running = false; }
+    void PauseTimer() override {}
+    void ContinueTimer() override {}
     void Reset() override {
         steps = 0;
         seconds = 0;

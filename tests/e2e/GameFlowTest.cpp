@@ -233,10 +233,17 @@ TEST_F(GameOptionsTest, BadValuesAreRefusedNamingWhatIsWrong) {
         {{"--set", "game.Stage=five"}, "'Stage' holds number values"},
         {{"--set", "game.Tutorial=1"}, "'Tutorial' holds boolean values"},
         {{"--set", "theme.CardDesk=40"}, "40 is not a valid value of 'CardDesk'"},
+        // Taken as given, then a win past the int range stored the deal count negative.
+        {{"--set", "game.Stage=2147483647"}, "2147483647 is not a valid value of 'Stage'"},
+        {{"--set", "game.HintCount=-5"}, "-5 is not a valid value of 'HintCount'"},
         {{"--set", "house.Stage=1"}, "unknown record 'house'"},
         {{"--set", "Stage5"}, "expected RECORD.FIELD=VALUE"},
         {{"--deal", "abc"}, "--deal 'abc'"},
         {{"--ads", "maybe"}, "expected on or off"},
+        {{"--now", "2026-12-24 09:30"}, "expected a date and time YYYY-MM-DDTHH:MM"},
+        {{"--now", "2026-02-30T09:30"}, "--now '2026-02-30T09:30'"},
+        {{"--now", "2026-12-24T24:00"}, "--now '2026-12-24T24:00'"},
+        {{"--now", "2026-1-024T09:30"}, "--now '2026-1-024T09:30'"},
     };
     for (const auto& [args, message] : cases) {
         SCOPED_TRACE(args[1]);
@@ -246,14 +253,16 @@ TEST_F(GameOptionsTest, BadValuesAreRefusedNamingWhatIsWrong) {
     }
     EXPECT_TRUE(options.sets.empty());
     EXPECT_FALSE(options.deal.has_value());
+    EXPECT_FALSE(options.now.has_value());
 }
 
 TEST_F(GameOptionsTest, SetsReachTheLoadedRecordsAndTheDealEveryConfiguredDeal) {
     ASSERT_EQ(Parse({"--set", "game.Stage=5", "--set", "game.Tutorial=true", "--set", "theme.CardDesk=3", "--set",
-                     "stage.QLayer=4", "--deal", DealCode, "--ads", "on"}),
+                     "stage.QLayer=4", "--deal", DealCode, "--ads", "on", "--now", "2028-02-29T23:59"}),
               std::nullopt);
     EXPECT_TRUE(options.ads);
     ASSERT_EQ(ApplyGameOptions(options), std::nullopt);
+    EXPECT_EQ(engine::Clock::Get().Now(), engine::MakeTicks(2028, 2, 29, 23, 59));
     const DataManager& data = DataManager::Instance();
     EXPECT_EQ(data.GamePersister->Stage, 5);
     EXPECT_TRUE(data.GamePersister->Tutorial);

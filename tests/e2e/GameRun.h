@@ -20,6 +20,7 @@
 #include "data/DataManager.h"
 #include "deal/Configs.h"
 #include "engine/FrameStep.h"
+#include "engine/core/Screen.h"
 #include "engine/io/Clock.h"
 #include "engine/io/Log.h"
 #include "engine/io/SaveStore.h"
@@ -42,8 +43,11 @@ public:
     // A fixed day, so that a restart sees the same date.
     static inline const engine::Ticks Today = engine::MakeTicks(2026, 12, 23, 9);
 
-    GameRun(const std::filesystem::path& saves, const GameDriverOptions& options) {
+    // `safeArea` is what the front end would have set before building the scene.
+    GameRun(const std::filesystem::path& saves, const GameDriverOptions& options,
+            const engine::SafeInsets& safeArea = {}) {
         ResetGameWorld();
+        if (const auto error = engine::Screen::SetSafeArea(safeArea)) ADD_FAILURE() << *error;
         engine::Log::SetQuiet(true);
         engine::Storage::SetFolder(saves);
         engine::Clock::Get().SetNow(Today);

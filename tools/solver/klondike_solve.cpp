@@ -10,6 +10,7 @@
 #include "deal/solver/Solver.h"
 #include "deal/solver/StatePrinter.h"
 #include "engine/io/Log.h"
+#include "engine/io/Utf8.h"
 
 namespace {
 
@@ -87,6 +88,11 @@ std::shared_ptr<GameState> Decoded(const std::string& code) {
 }
 
 void Handle(const Options& options, const std::string& code) {
+    // The code goes back out in the JSON answer, whose writer refuses malformed text.
+    if (!engine::IsUtf8(code)) {
+        std::cout << Json{{"error", "the deal code is not UTF-8 text"}}.dump() << std::endl;
+        return;
+    }
     try {
         if (options.mode == Mode::Solve) std::cout << Solve(code, options.limits).dump() << '\n';
         else if (options.mode == Mode::Print) std::cout << StatePrinter::Print(*Decoded(code));

@@ -91,11 +91,7 @@ struct Scored {
 };
 
 // The two cards that may lie on `card` in a column.
-std::uint64_t Holders(int card) {
-    const int rank = CardRankOf(card);
-    if (rank == 0) return 0;
-    return CardIsRed(card) ? Bit(rank - 1) | Bit(39 + rank - 1) : Bit(13 + rank - 1) | Bit(26 + rank - 1);
-}
+std::uint64_t Holders(int card) { return CardBits(ColumnCovers(card)); }
 
 std::uint64_t Kings() { return Bit(12) | Bit(25) | Bit(38) | Bit(51); }
 
@@ -158,8 +154,7 @@ public:
     // is one rank up in the other colour.
     [[nodiscard]] Targets TargetsOf(int card, int skip) const {
         Targets targets;
-        const int rank = CardRankOf(card);
-        if (rank == 12) {
+        if (ColumnTakes(NoCard, false, card)) {
             for (int c = 0; c < 7; ++c) {
                 if (c == skip || position.columns[static_cast<std::size_t>(c)].count != 0) continue;
                 targets.columns[static_cast<std::size_t>(targets.count++)] = c;
@@ -167,9 +162,8 @@ public:
             }
             return targets;
         }
-        const bool red = CardIsRed(card);
-        for (const int suitStart : {red ? 0 : 13, red ? 39 : 26}) {
-            const int b = topOwner[static_cast<std::size_t>(suitStart + rank + 1)];
+        for (const int base : ColumnBases(card)) {
+            const int b = topOwner[static_cast<std::size_t>(base)];
             if (b >= 0 && b != skip) targets.columns[static_cast<std::size_t>(targets.count++)] = b;
         }
         if (targets.count == 2 && targets.columns[0] > targets.columns[1]) std::swap(targets.columns[0], targets.columns[1]);

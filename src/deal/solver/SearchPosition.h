@@ -60,7 +60,10 @@ struct Position {
 
     [[nodiscard]] int HiddenCount() const;
     [[nodiscard]] bool IsWon() const { return found[0] + found[1] + found[2] + found[3] == 52; }
-    [[nodiscard]] bool FitsFoundation(int card) const { return found[static_cast<std::size_t>(CardSuitOf(card))] == CardRankOf(card); }
+    [[nodiscard]] bool FitsFoundation(int card) const {
+        const int suit = CardSuitOf(card);
+        return FoundationTakes(FoundationTop(suit, found[static_cast<std::size_t>(suit)]), card);
+    }
     // A foundation move no winning line ever needs to take back; see IsSafeToCollect in the .cpp.
     [[nodiscard]] bool IsSafeToCollect(int card) const;
     void Apply(const SearchMove& move);

@@ -6,6 +6,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Renderer.h"
+#include "engine/core/Screen.h"
 #include "engine/io/Log.h"
 
 namespace engine {
@@ -32,6 +33,7 @@ void Scene::Reset() {
     updateBuffer_.clear();
     canvasWidth_ = DefaultCanvasWidth;
     canvasHeight_ = DefaultCanvasHeight;
+    Screen::Reset();
     walking_ = false;
     Input::Get().Reset();
     EventSystem::Get().Reset();

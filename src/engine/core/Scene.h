@@ -31,7 +31,8 @@ public:
     static Scene& Get();
 
     // Deletes every object (OnDisable / OnDestroy first), empties the input queue and the
-    // pointer states, restores the default canvas size, then runs the reset hooks.
+    // pointer states, restores the default canvas size and a safe area of no insets, then runs the
+    // reset hooks.
     void Reset();
     // A hook run at the end of every Reset, for statics that live above the engine (single
     // instance bases). Hooks stay registered across resets.

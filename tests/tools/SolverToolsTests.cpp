@@ -109,6 +109,8 @@ TEST(SolverTools, BadOptionsAreNamedAndStopTheTool) {
         {Tool("klondike-solve") + " --max-memory-mb 0", "--max-memory-mb wants a whole number"},
         {Tool("gen-deals"), "--out DIR is required"},
         {Tool("gen-deals") + " --out /nonexistent/folder", "no such folder: /nonexistent/folder"},
+        // A folder no file can be made in was found out only after minutes of generating.
+        {Tool("gen-deals") + " --out /proc", "cannot write in /proc"},
         {Tool("gen-deals") + " --out /tmp --playouts many", "--playouts wants a whole number"},
     };
     for (const Case& c : cases) {

@@ -34,7 +34,7 @@ Key SeenKey(const Position& position, const Due& due) {
 
 class Walk {
 public:
-    explicit Walk(const Limits& limits) : limits(limits), started(Clock::now()) {}
+    explicit Walk(const Limits& given) : limits(given), started(Clock::now()) {}
 
     Outcome Run(Position start) {
         if (limits.pruning.frozenCards && HasFrozenCard(start)) return Finish(Result::Type::UNSOLVABLE);

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/io/NumberText.h"
+
 namespace app {
 
 class CommandLine {
@@ -39,8 +41,8 @@ private:
     std::vector<Option> options_;
 };
 
-// Strict number parsing for option values and script arguments: the whole text must be the number.
-[[nodiscard]] std::optional<long long> ParseInteger(std::string_view text);
-[[nodiscard]] std::optional<double> ParseNumber(std::string_view text);
+// Strict number parsing for option values and script arguments.
+using engine::ParseInteger;
+using engine::ParseNumber;
 
 }  // namespace app

@@ -18,6 +18,7 @@
 #include "app/SdlLibraries.h"
 #include "engine/FrameStep.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SpriteCheckRenderer.h"
 #include "engine/io/Clock.h"
 #include "engine/io/Log.h"
 #include "engine/io/Random.h"
@@ -69,12 +70,21 @@ int RunHeadless(const AppOptions& options, std::istream& in, std::ostream& out, 
         }
     }
     engine::Clock::Get().SetMode(engine::Clock::Mode::Manual);
-    engine::SetRenderer(nullptr);
+    // No window, but every picture a frame would miss is still logged.
+    engine::SpriteCheckRenderer check;
+    engine::SetRenderer(&check);
     engine::SetSoundBackend(nullptr);
 
     HeadlessDriver driver(out);
-    if (prepare) prepare(driver);
+    try {
+        if (prepare) prepare(driver);
+    } catch (const std::exception& error) {
+        // The game cannot start (a broken table, a --set it cannot apply): say why and stop.
+        err << "solitaire: " << error.what() << "\n";
+        return 1;
+    }
     int failures = driver.Run(options.script ? static_cast<std::istream&>(file) : in);
+    engine::SetRenderer(nullptr);
     if (options.screenshot) {
         if (const auto error = SaveSceneScreenshot(*options.screenshot)) {
             driver.Print({{"error", *error}});

@@ -46,10 +46,12 @@ void AddCounterSections(HeadlessDriver& driver) {
     AddSection(driver, "undo", [] { return nlohmann::json(BoardUndoCount()); });
     AddSection(driver, "props", MenuTemplates::PropsSection);
     AddSection(driver, "popups", PopupTemplates::PopupsSection);
+    AddSection(driver, "toast", PopupTemplates::ToastSection);
     AddSection(driver, "tutorial", TutorialTemplates::TutorialSection);
     AddSection(driver, "autoCollect", [] { return nlohmann::json(BoardAutoCollectOffered()); });
     AddSection(driver, "celebration", EffectTemplates::CelebrationSection);
     AddSection(driver, "result", ResultTemplates::ResultSection);
+    AddSection(driver, "roulette", ResultTemplates::RouletteSection);
 }
 
 // The ad stand-in is on in the window unless --ads off is given, and off headless unless

@@ -8,6 +8,7 @@
 #include "app/SceneLookup.h"
 #include "engine/FrameStep.h"
 #include "engine/core/Input.h"
+#include "engine/io/Utf8.h"
 
 namespace app {
 namespace {
@@ -86,6 +87,10 @@ int HeadlessDriver::Run(std::istream& script) {
 bool HeadlessDriver::RunLine(std::string_view line, int lineNumber) {
     line = TrimSpaces(line);
     if (line.empty() || line.front() == '#') return true;
+    if (!engine::IsUtf8(line)) {
+        PrintError("the line is not UTF-8 text", lineNumber);
+        return false;
+    }
     const auto nameEnd = line.find_first_of(" \t");
     const std::string_view name = line.substr(0, nameEnd);
     const auto* command = commands_.Find(name);

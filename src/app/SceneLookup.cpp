@@ -22,6 +22,8 @@ GameObject* NamedAncestor(GameObject* object, std::string_view name) {
 
 GameObject* FrontMostNamed(std::string_view name) {
     const auto& entries = engine::Scene::Get().BuildPaintList().entries();
+    // Reverse iterators rather than a reversed view: clang 14 (the fuzz build) cannot compile
+    // libstdc++ 12's views.
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
         const auto& entry = *it;
         if (entry.alpha <= 0 || !entry.gameObject->activeInHierarchy()) continue;

@@ -195,16 +195,16 @@ void SdlRenderer::DrawTriangles(const engine::Corners& canvasCorners, engine::Co
 
 bool SdlRenderer::FindSprite(std::string_view sprite, Source& source) {
     const auto& sprites = engine::Sprites::Get();
-    const auto* ref = sprites.TryFind(sprite);
+    std::string problem;
+    const auto* ref = sprites.FindDrawable(sprite, problem);
     if (!ref) {
-        WarnOnce("sprite \"" + std::string(sprite) + "\" is not in any required atlas; it is not drawn");
+        WarnOnce(problem);
         return false;
     }
     const auto* atlas = sprites.FindAtlas(ref->atlas);
     source.texture = atlases_.Find(ref->atlas);
     if (!source.texture || !atlas || atlas->width <= 0 || atlas->height <= 0) {
-        WarnOnce("sprite \"" + std::string(sprite) + "\": its atlas \"" + ref->atlas +
-                 "\" is not required or did not load; it is not drawn");
+        WarnOnce("sprite \"" + std::string(sprite) + "\": its atlas \"" + ref->atlas + "\" did not load; it is not drawn");
         return false;
     }
     const auto w = static_cast<float>(atlas->width), h = static_cast<float>(atlas->height);

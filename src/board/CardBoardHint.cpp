@@ -5,6 +5,7 @@
 #include "board/CardDeck.h"
 #include "board/FoundationDeck.h"
 #include "board/HintHelper.h"
+#include "deal/PileRules.h"
 #include "engine/core/RectTransform.h"
 #include "table/CardView.h"
 #include "table/FlipsTableau.h"
@@ -20,10 +21,9 @@ void ShowArrow(const CardArea& area) {
 
 bool CardBoard::CheckFoundatioHint(const std::vector<CardView*>& foundationCards, CardView* cardView) {
     if (!cardView) return false;
-    bool fits = cardView->cardRange() == CardRange::Range_A;
-    for (const CardView* top : foundationCards)
-        fits = fits || (top->cardSuit() == cardView->cardSuit() &&
-                        static_cast<int>(top->cardRange()) + 1 == static_cast<int>(cardView->cardRange()));
+    const int card = cardView->Data().Index();
+    bool fits = FoundationTakes(NoCard, card);
+    for (const CardView* top : foundationCards) fits = fits || FoundationTakes(top->Data().Index(), card);
     if (fits) ShowArrow(cardView->cardArea());
     return fits;
 }
@@ -47,6 +47,7 @@ void CardBoard::CheckAutoHint() {
 }
 
 void CardBoard::Hint() {
+    used.hint = true;
     std::vector<MoveAction> actions;
     for (CardView* card : CardRoot->LastCards())
         if (foundationDeck->CanAddCard(card))

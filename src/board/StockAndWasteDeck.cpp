@@ -14,6 +14,7 @@ void StockAndWasteDeck::OnPointerClick(engine::PointerEventData& e) {
 }
 
 void StockAndWasteDeck::Tap() {
+    if (Dealing && *Dealing) return;
     if (starterTableau->Count() > 0)
         Draw();
     else

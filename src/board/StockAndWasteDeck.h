@@ -21,6 +21,8 @@ public:
     std::function<void()> StepCounter;
     std::function<void()> TutorialNext;
     int* FlipCount = nullptr;
+    // The board's flag for a deal not yet dealt to the columns: the stock then holds them.
+    const bool* Dealing = nullptr;
     // Real seconds since start-up when the wand tip was last given.
     double lastTipTime = 0;
 

@@ -36,6 +36,9 @@ public:
     int MoveCount = 0;
     float Time = 0;
     int CrownCount = 0;
+    // Whether the deal that just ended was the day's first win, read before its win time was
+    // written; not stored.
+    bool FirstWinInDay = false;
 
     std::shared_ptr<::GamePersister> GamePersister;
     std::shared_ptr<ThemePersister> Theme;

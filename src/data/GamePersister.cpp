@@ -8,11 +8,13 @@ engine::Ticks Now() { return engine::Clock::Get().Now(); }
 }  // namespace
 
 // A run that begins in the future means the wall clock was set back; it starts again now rather
-// than waiting for the clock to catch up.
+// than waiting for the clock to catch up. The first start-up ever begins the run whatever the
+// clock reads, even within two days of tick 0.
 void GamePersister::UpdateLogin() {
     const engine::Ticks now = Now();
     LastLoginTime = now;
-    if (WholeDays(now - BeginContinusLogin) >= 2 || BeginContinusLogin > now) BeginContinusLogin = now;
+    if (BeginContinusLogin <= 0 || WholeDays(now - BeginContinusLogin) >= 2 || BeginContinusLogin > now)
+        BeginContinusLogin = now;
 }
 
 int GamePersister::ContinusLogin() const {
@@ -31,19 +33,19 @@ void GamePersister::UpdateWinTime() { LastWinTime = Now(); }
 bool GamePersister::FirstWinInDay() const { return DayAndHourPassed(LastWinTime, Now()); }
 
 void from_json(const nlohmann::json& json, GamePersister& record) {
-    ReadField(json, "Stage", record.Stage);
-    ReadField(json, "RouletteSeq", record.RouletteSeq);
-    ReadField(json, "CrownCount", record.CrownCount);
-    ReadField(json, "LevelID", record.LevelID);
-    ReadField(json, "MagicCount", record.MagicCount);
-    ReadField(json, "LastWinTime", record.LastWinTime);
+    ReadCount(json, "Stage", record.Stage);
+    ReadCount(json, "RouletteSeq", record.RouletteSeq);
+    ReadCount(json, "CrownCount", record.CrownCount);
+    ReadCount(json, "LevelID", record.LevelID);
+    ReadCount(json, "MagicCount", record.MagicCount);
+    ReadTime(json, "LastWinTime", record.LastWinTime);
     ReadField(json, "SoundSwitch", record.SoundSwitch);
     ReadField(json, "Tutorial", record.Tutorial);
     ReadEnum(json, "GameType", record.GameType, static_cast<int>(GameType::Journey) + 1);
-    ReadField(json, "BeginContinusLogin", record.BeginContinusLogin);
-    ReadField(json, "LastLoginTime", record.LastLoginTime);
-    ReadField(json, "HintCount", record.HintCount);
-    ReadField(json, "UndoCount", record.UndoCount);
+    ReadTime(json, "BeginContinusLogin", record.BeginContinusLogin);
+    ReadTime(json, "LastLoginTime", record.LastLoginTime);
+    ReadCount(json, "HintCount", record.HintCount);
+    ReadCount(json, "UndoCount", record.UndoCount);
 }
 
 void to_json(nlohmann::json& json, const GamePersister& record) {

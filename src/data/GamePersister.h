@@ -29,7 +29,8 @@ public:
     std::int32_t UndoCount = 10;
 
     [[nodiscard]] bool FirstDayLogin() const { return BeginContinusLogin == 0; }
-    // Records a start-up; a run broken by two or more whole days starts again now.
+    // Records a start-up; the first one ever, or a run broken by two or more whole days, starts
+    // the login run now.
     void UpdateLogin();
     // Whole days of the current login run.
     [[nodiscard]] int ContinusLogin() const;

@@ -4,12 +4,12 @@
 
 void from_json(const nlohmann::json& json, NewRouletteData& record) {
     ReadField(json, "IsUnlock", record.IsUnlock);
-    ReadField(json, "WinChessCount", record.WinChessCount);
-    ReadField(json, "RouletteCount", record.RouletteCount);
-    ReadField(json, "RollCount", record.RollCount);
-    ReadField(json, "GiveUpRollTimes", record.GiveUpRollTimes);
-    ReadField(json, "GiveUpVideoTimes", record.GiveUpVideoTimes);
-    ReadField(json, "RollTimeStamp", record.RollTimeStamp);
+    ReadCount(json, "WinChessCount", record.WinChessCount);
+    ReadCount(json, "RouletteCount", record.RouletteCount);
+    ReadCount(json, "RollCount", record.RollCount);
+    ReadCount(json, "GiveUpRollTimes", record.GiveUpRollTimes);
+    ReadCount(json, "GiveUpVideoTimes", record.GiveUpVideoTimes);
+    ReadTime(json, "RollTimeStamp", record.RollTimeStamp);
 }
 
 void to_json(nlohmann::json& json, const NewRouletteData& record) {

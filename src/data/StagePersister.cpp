@@ -23,15 +23,15 @@ std::map<std::int32_t, std::int32_t> ReadLayerProcess(const nlohmann::json& obje
 }  // namespace
 
 void from_json(const nlohmann::json& json, StagePersister& record) {
-    ReadField(json, "DynamicId", record.DynamicId);
+    ReadCount(json, "DynamicId", record.DynamicId);
     ReadField(json, "DynamicSeqs", record.DynamicSeqs);
-    ReadField(json, "CardId", record.CardId);
-    ReadField(json, "WinStreak", record.WinStreak);
-    ReadField(json, "FailStreak", record.FailStreak);
+    ReadCount(json, "CardId", record.CardId);
+    ReadCount(json, "WinStreak", record.WinStreak);
+    ReadCount(json, "FailStreak", record.FailStreak);
     if (const auto found = json.find("QLayerProcess"); found != json.end() && found->is_object())
         record.QLayerProcess = ReadLayerProcess(*found);
-    ReadField(json, "QLayer", record.QLayer);
-    ReadField(json, "QLayerStage", record.QLayerStage);
+    ReadClamped(json, "QLayer", record.QLayer, 1, MostCount);
+    ReadClamped(json, "QLayerStage", record.QLayerStage, 0, 2);
 }
 
 void to_json(nlohmann::json& json, const StagePersister& record) {

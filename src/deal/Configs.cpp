@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "deal/CardSerializer.h"
+#include "deal/ConfigChecks.h"
 #include "deal/ConfigError.h"
 #include "engine/io/Json.h"
 #include "engine/io/Random.h"
@@ -31,27 +31,6 @@ const T& AtModulo(const std::vector<T>& rows, int id, std::string_view table) {
     return At(rows, id % static_cast<int>(rows.size()), table);
 }
 
-template <typename T>
-void RequireRows(const std::vector<T>& rows, std::string_view path) {
-    if (rows.empty()) throw ConfigError("configuration table " + std::string(path) + " has no rows");
-}
-
-void CheckDealCodes(const std::vector<ConfCardData>& deals, const std::string& path) {
-    for (std::size_t i = 0; i < deals.size(); ++i)
-        if (auto fault = CardSerializer::FindCodeFault(deals[i].CardArray))
-            throw ConfigError("configuration table " + path + "[" + std::to_string(i) + "] (ID " +
-                              std::to_string(deals[i].ID) + "): deal code " + *fault);
-}
-
-void CheckTokens(const std::vector<StageConfigItem>& items, std::string_view path) {
-    for (std::size_t i = 0; i < items.size(); ++i)
-        for (const auto* zone : {&items[i].PlayZone, &items[i].ResultZone, &items[i].HideZone})
-            for (const auto& pile : *zone)
-                for (const auto& token : pile)
-                    if (token.Id < 0 || token.Id > 51)
-                        throw ConfigError("configuration table " + std::string(path) + "[" + std::to_string(i) +
-                                          "]: card token Id " + std::to_string(token.Id) + " is not a card (0-51)");
-}
 }  // namespace
 
 Configs& Configs::Instance() {
@@ -103,17 +82,16 @@ void Configs::BuildCardDataMap() {
     for (const auto& record : CardDataList) CardData[record.ID] = record;
 }
 
-// Every lookup needs at least one row (the modulo ones would divide by zero), and a broken deal
-// code or card token would otherwise surface only in the middle of a deal.
+// A level passed shows the next level's row, so the level table needs two at the least.
 void Configs::CheckContents() const {
     RequireRows(CardDataList, CorePath("carddata"));
     RequireRows(Roulettes, CorePath("roulette"));
-    RequireRows(LevelUps, CorePath("levelup"));
+    RequireRows(LevelUps, CorePath("levelup"), 2);
     RequireRows(Dynamics, CorePath("dynamic"));
     RequireRows(ActivateCounts, CorePath("activatecount"));
     RequireRows(ConfigItems, PuzzleLevels);
-    CheckDealCodes(CardDataList, CorePath("carddata"));
-    CheckTokens(ConfigItems, PuzzleLevels);
+    CheckDeals(CardDataList, CorePath("carddata"));
+    CheckLayouts(ConfigItems, PuzzleLevels);
 }
 
 const ConfCardData& Configs::GetCardDataByStage(int stage) const {

@@ -27,7 +27,8 @@ public:
     static void Reset(std::unique_ptr<Configs> replacement = nullptr);
 
     // Loads the six tables: carddata (then the map by ID), roulette, levelup, dynamic,
-    // activatecount, puzzle_levels. Throws ConfigError naming the table and the fault.
+    // activatecount, puzzle_levels, and checks their contents (deal/ConfigChecks.h). Throws
+    // ConfigError naming the table and the fault.
     void Init();
     void Init(const TextSource& source);
 
@@ -48,7 +49,7 @@ public:
     [[nodiscard]] const std::vector<ConfRoulette>& GetRoulettes() const { return Roulettes; }
 
     std::vector<ConfCardData> CardDataList;
-    std::map<int, ConfCardData> CardData;  // by ID; a later row with the same ID wins
+    std::map<int, ConfCardData> CardData;  // by ID (the table holds each ID once)
     std::vector<ConfRoulette> Roulettes;
     std::vector<ConfLevelUp> LevelUps;
     std::vector<ConfDynamic> Dynamics;

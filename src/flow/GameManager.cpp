@@ -3,7 +3,9 @@
 #include <cstddef>
 
 #include "board/CardBoard.h"
+#include "board/DealKeeper.h"
 #include "data/CardDatabase.h"
+#include "data/CurrentDealStore.h"
 #include "data/DataManager.h"
 #include "engine/core/CanvasGroup.h"
 #include "engine/core/GameObject.h"
@@ -11,6 +13,7 @@
 #include "engine/io/Log.h"
 #include "engine/io/Sprites.h"
 #include "engine/time/MainThread.h"
+#include "flow/PopUpPage.h"
 #include "flow/PopupManager.h"
 #include "platform/MonoUtils.h"
 #include "platform/TarnADManager.h"
@@ -53,6 +56,26 @@ void GameManager::Setup() {
     SwapRequired(requiredBacks_, CardBackAtlas);
 }
 
+void GameManager::Update(float) {
+    // The time a deal pays for is the time the player had the table in front of them.
+    const bool covered = TableCovered();
+    if (covered == clockHeld_ || !cardBoard || !cardBoard->topBanner) return;
+    clockHeld_ = covered;
+    if (covered)
+        cardBoard->topBanner->PauseTimer();
+    else
+        cardBoard->topBanner->ContinueTimer();
+}
+
+bool GameManager::TableCovered() const {
+    return (popupMananger && popupMananger->IsPopup()) || TarnADManager::Instance()->IsShowingAd();
+}
+
+void GameManager::ShowTable(bool shown) {
+    tableShown_ = shown;
+    if (CardContent) CardContent->alpha = shown ? 1 : 0;
+}
+
 void GameManager::OnEnable() {
     // The first activation comes with the component, before the template has filled the fields;
     // Setup draws then.
@@ -67,8 +90,23 @@ void GameManager::OnDestroy() {
 
 void GameManager::StartGame() {
     TarnADManager::Instance()->ShowBanner();
-    if (CardContent) CardContent->alpha = 1;
+    ShowTable(true);
+    if (ResumeKeptDeal()) return;
     StartGame(Game().GameType);
+}
+
+bool GameManager::ResumeKeptDeal() {
+    if (!cardBoard || cardBoard->DealInPlay()) return false;
+    const auto kept = CurrentDealStore::Load();
+    if (!kept) return false;
+    cardBoard->Resume(*kept);
+    Render();
+    HideResultPage();
+    return true;
+}
+
+void GameManager::KeepDeal() {
+    if (dealKeeper) dealKeeper->KeepNow();
 }
 
 void GameManager::StartGame(GameType gameType) {
@@ -83,19 +121,29 @@ void GameManager::StartGame(GameType gameType) {
 
 void GameManager::ShowHomePage() {
     TarnADManager::Instance()->HideBanner();
-    if (CardContent) CardContent->alpha = 0;
+    ShowTable(false);
     if (popupMananger) popupMananger->PopUp(PopupWidget::HOME_PAGE, true);
     if (cardBoard) cardBoard->Clear();
 }
 
 void GameManager::OnBack() {
-    if (popupMananger) popupMananger->PopUp(PopupWidget::PauseGame, true);
+    // The ad has its own close control, and the pages under it are out of reach.
+    if (!popupMananger || TarnADManager::Instance()->IsShowingAd()) return;
+    if (PopUpPage* top = popupMananger->TopPage()) {
+        top->OnBack();
+        return;
+    }
+    // A won deal offers nothing to pause: its replay would undo the win streak.
+    if (tableShown_ && cardBoard && !cardBoard->IsDealOver()) popupMananger->PopUp(PopupWidget::PauseGame, true);
 }
 
-void GameManager::OnApplicationQuit() { DataManager::Instance().SaveAll(); }
+void GameManager::OnApplicationQuit() {
+    KeepDeal();
+    DataManager::Instance().SaveAll();
+}
 
 void GameManager::OnApplicationPause(bool paused) {
-    if (paused) DataManager::Instance().SaveAll();
+    if (paused) OnApplicationQuit();
 }
 
 void GameManager::Replay(bool replay) {
@@ -192,6 +240,7 @@ void GameManager::HandleChecked(PopupWidget widget, engine::GameObject*) {
     switch (widget) {
         case PopupWidget::CHESS_RESULT:
             PlayClick();
+            ShowTable(true);
             StartGame(GameType::Winning);
             break;
         case PopupWidget::NEWGAME_MENU:
@@ -209,6 +258,9 @@ void GameManager::HandleCancle(PopupWidget widget, engine::GameObject*) {
 void GameManager::PlayCelebration() {
     const auto openResult = [this] {
         if (WinEffectManager) WinEffectManager->Stop();
+        // The celebration leaves the cards wherever its chain stopped; they would show around the
+        // result page's edges. The next deal brings the table back.
+        ShowTable(false);
         if (popupMananger) popupMananger->PopUp(PopupWidget::CHESS_RESULT, false);
     };
     if (!WinEffectManager || !cardBoard) {

@@ -18,6 +18,7 @@ class GameObject;
 class Image;
 }  // namespace engine
 class CardBoard;
+class DealKeeper;
 class PopupManager;
 class WinEffectManager;
 
@@ -37,6 +38,8 @@ public:
     // The atlas of every card back (one atlas holds them all).
     std::string CardBackAtlas = "card_back";
     ::WinEffectManager* WinEffectManager = nullptr;
+    // Keeps the deal in play across restarts.
+    DealKeeper* dealKeeper = nullptr;
 
     void Awake() override;
     // Templates fill the fields after the component is added, so the popup callbacks are joined
@@ -44,13 +47,18 @@ public:
     // nothing.
     void Setup();
     void Start() override { Setup(); }
+    // Holds the deal's clock while a page or an ad covers the table.
+    void Update(float dt) override;
     void OnEnable() override;
     void OnDestroy() override;
 
+    // From the home page: the deal left unfinished, when one is kept, else a deal of the persisted
+    // kind.
     void StartGame();
     void StartGame(GameType gameType);
     void ShowHomePage();
-    // The back control during play: the pause page.
+    // The back control: acts on the front page as its close or cancel control; on the bare table
+    // of a deal still in play, opens the pause page. Nothing while an ad shows.
     void OnBack();
 
     // The app is stopping (window closed, or asked to stop): everything is saved.
@@ -61,6 +69,9 @@ public:
 
 private:
     void Replay(bool replay);
+    // Brings a kept unfinished deal back onto an empty table; false when there is none to resume.
+    bool ResumeKeptDeal();
+    void KeepDeal();
     void Render();
     void DrawDesk();
     void ShowCardEffect();
@@ -70,6 +81,8 @@ private:
     void HandleCancle(PopupWidget widget, engine::GameObject* page);
     void PlayCelebration();
     void HideResultPage();
+    void ShowTable(bool shown);
+    [[nodiscard]] bool TableCovered() const;
     // Keeps exactly the theme's atlases loaded: the drawn desk, the card faces of the theme, and
     // the card backs.
     void RequireDesk(const std::string& atlas);
@@ -77,6 +90,9 @@ private:
     static void SwapRequired(std::string& held, const std::string& atlas);
 
     bool setUp_ = false;
+    // The table is up (a deal started), not the home page.
+    bool tableShown_ = false;
+    bool clockHeld_ = false;
     std::string requiredDesk_;
     std::optional<engine::Color> plainDesk_;
     std::string requiredFaces_;

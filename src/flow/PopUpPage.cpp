@@ -47,6 +47,7 @@ void PopUpPage::AdaptScale() {
 }
 
 void PopUpPage::OnCheckedClick() {
+    closing_ = true;
     Hide(true);
     OnChecked.Invoke(widget);
 }
@@ -54,8 +55,22 @@ void PopUpPage::OnCheckedClick() {
 void PopUpPage::OnCanledClick() { OnCanled.Invoke(widget); }
 
 void PopUpPage::OnCloseClick() {
+    closing_ = true;
     Hide(true);
     OnClosed.Invoke(widget);
+}
+
+bool PopUpPage::OnBack() {
+    const auto pressable = [](const engine::Button* button) {
+        return button && button->gameObject()->activeInHierarchy() && button->IsInteractable();
+    };
+    if (pressable(ClosedButton))
+        OnCloseClick();
+    else if (pressable(CanledButton))
+        OnCanledClick();
+    else
+        return false;
+    return true;
 }
 
 void PopUpPage::Show(bool animation, std::function<void()> onComplete) {

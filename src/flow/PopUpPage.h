@@ -46,6 +46,12 @@ public:
     // Stops the tweens of the dimming image and of the panel where they are.
     void killTweens();
 
+    // The back control: acts as the page's close control, or else as its cancel control, when
+    // that control can be pressed now. True when it did.
+    bool OnBack();
+    // Confirmed, closed or hidden by the manager, and not shown again since: on its way out.
+    [[nodiscard]] bool IsClosing() const { return closing_; }
+
     // The creation steps (button wiring, scale adaptation). Templates set the fields after the
     // component is added, so this runs once they are set: from the popup manager right after it
     // builds the page, or at Start for a page built some other way. Later calls do nothing.
@@ -67,4 +73,8 @@ private:
     void AdaptScale();
 
     bool setUp_ = false;
+    bool closing_ = false;
+
+    // Shows and hides pages, so it knows when one opens or starts to close.
+    friend class PopupManager;
 };

@@ -19,7 +19,10 @@ engine::GameObject* PopupManager::PopUp(PopupWidget widget, bool animation, std:
         }
     }
     page->SetAsLastSibling();
-    if (auto* base = page->GetComponent<PopUpPage>()) base->Show(animation, std::move(onComplete));
+    if (auto* base = page->GetComponent<PopUpPage>()) {
+        base->closing_ = false;
+        base->Show(animation, std::move(onComplete));
+    }
     return page;
 }
 
@@ -48,7 +51,20 @@ void PopupManager::Listen(PopUpPage* page) {
 
 void PopupManager::PopHide(PopupWidget widget, bool animation) {
     if (engine::GameObject* page = Find(widget))
-        if (auto* base = page->GetComponent<PopUpPage>()) base->Hide(animation);
+        if (auto* base = page->GetComponent<PopUpPage>()) {
+            base->closing_ = true;
+            base->Hide(animation);
+        }
+}
+
+PopUpPage* PopupManager::TopPage() const {
+    if (!root) return nullptr;
+    for (int i = root->childCount() - 1; i >= 0; --i) {
+        engine::GameObject* child = root->GetChild(i);
+        auto* page = child->activeSelf() ? child->GetComponent<PopUpPage>() : nullptr;
+        if (page && !page->IsClosing()) return page;
+    }
+    return nullptr;
 }
 
 engine::GameObject* PopupManager::Find(PopupWidget widget) const {

@@ -44,6 +44,8 @@ public:
     [[nodiscard]] bool IsPopup() const;
     // The page object, if it has been built.
     [[nodiscard]] engine::GameObject* Find(PopupWidget widget) const;
+    // The front-most page that is open and not on its way out; null when none is.
+    [[nodiscard]] PopUpPage* TopPage() const;
 
     void HandleChecked(PopupWidget widget);
     void HandleCancel(PopupWidget widget);

@@ -115,7 +115,7 @@ float ChessResultPage::ShowRows(float delay) {
     ShowRow(1, FormatText(format, {std::to_string(value)}), exp, delay);
     delay += RowGap;
     // The bonus row is filled in every time but shown, and paid, only on the day's first win.
-    const bool firstWin = data.GamePersister->FirstWinInDay();
+    const bool firstWin = data.FirstWinInDay;
     if (firstWin) data.CrownCount += FirstWinExp;
     ShowRow(2, FirstWinInfo, FirstWinExp, delay);
     if (ExpResult.size() > 2 && ExpResult[2]) ExpResult[2]->SetActive(firstWin);

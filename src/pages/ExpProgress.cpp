@@ -50,6 +50,9 @@ void ExpProgress::OnEnable() {
     const ConfLevelUp levelUp = Configs::Instance().GetLevelUp(Game().LevelID);
     PreEnter(levelUp, Game().CrownCount);
     if (!DoAnimation) return;
+    banking_ = true;
+    // Whoever waited on a showing that was left before it ended waits no more.
+    whenBanked_.clear();
     // Both amounts are read when the wait is over: the result page adds its rows after this.
     engine::MainThread::Get().Post(
         [this, levelUp] {
@@ -70,6 +73,7 @@ void ExpProgress::PreEnter(const ConfLevelUp& levelUp, int target) {
 }
 
 void ExpProgress::ShowProgress(const ConfLevelUp& levelUp, int fromExp, int toExp) {
+    banking_ = true;
     if (toExp < levelUp.Exp)
         BankWithoutLevelUp(levelUp, fromExp, toExp);
     else
@@ -80,7 +84,10 @@ void ExpProgress::BankWithoutLevelUp(const ConfLevelUp& levelUp, int fromExp, in
     Game().CrownCount = toExp;
     DataManager::Instance().CrownCount = 0;
     DataManager::Instance().Save(DataManager::GameTag);
-    Enter(levelUp, fromExp, toExp, FillTime, [this] { PlayEffect(); });
+    Enter(levelUp, fromExp, toExp, FillTime, [this] {
+        PlayEffect();
+        EndBanking();
+    });
 }
 
 // One level per call: what lies beyond the next level stays collected for the next banking.
@@ -97,7 +104,10 @@ void ExpProgress::BankLevelUp(const ConfLevelUp& levelUp, int fromExp) {
     data.Save(DataManager::GameTag);
     Enter(levelUp, fromExp, levelUp.Exp, LevelUpFillTime, [this, levelId, remain] {
         // Reached exactly: the full bar stays under the old label until the bar is shown again.
-        if (remain != 0) ShowNextLevel(levelId, remain);
+        if (remain != 0)
+            ShowNextLevel(levelId, remain);
+        else
+            EndBanking();
     });
 }
 
@@ -109,6 +119,7 @@ void ExpProgress::ShowNextLevel(int levelId, int remain) {
             PreEnter(next, 0);
             Enter(next, 0, remain, FillTime, [this] {
                 if (Effect) Effect->Play(EffectState);
+                EndBanking();
             });
         },
         NextLevelDelay, this);
@@ -139,6 +150,19 @@ engine::Routine ExpProgress::CountUp(ExpProgress* bar, int fromExp, int toExp, i
         }
     }
     bar->ShowExp(toExp, needed);
+}
+
+void ExpProgress::WhenBanked(std::function<void()> then) {
+    if (!then) return;
+    if (banking_)
+        whenBanked_.push_back(std::move(then));
+    else
+        then();
+}
+
+void ExpProgress::EndBanking() {
+    banking_ = false;
+    for (auto& then : std::exchange(whenBanked_, {})) then();
 }
 
 void ExpProgress::PlayEffect() {

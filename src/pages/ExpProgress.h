@@ -3,6 +3,7 @@
 // pending experience of the last result into the player's level (animating a level-up), and it
 // draws the experience other rewards add when told to.
 #include <functional>
+#include <vector>
 
 #include "deal/ConfigRecords.h"
 #include "engine/core/Component.h"
@@ -54,14 +55,22 @@ public:
     // Fills the bar toward toExp over `duration`, counting the text up; onFilled runs at the end.
     void Enter(const ConfLevelUp& levelUp, int fromExp, int toExp, float duration, std::function<void()> onFilled = {});
 
+    // Banking is under way, a level-up included: from the showing until its last fill has ended.
+    [[nodiscard]] bool IsBanking() const { return banking_; }
+    // Runs `then` when the banking under way ends; at once when none is.
+    void WhenBanked(std::function<void()> then);
+
 private:
     void HandleUBusEvent(const UBusEvent& evt);
     void BankWithoutLevelUp(const ConfLevelUp& levelUp, int fromExp, int toExp);
     void BankLevelUp(const ConfLevelUp& levelUp, int fromExp);
     void ShowNextLevel(int levelId, int remain);
     void PlayEffect();
+    void EndBanking();
     void ShowExp(int exp, int needed);
     static engine::Routine CountUp(ExpProgress* bar, int fromExp, int toExp, int needed, float duration);
 
     engine::RoutineId countUp_ = 0;
+    bool banking_ = false;
+    std::vector<std::function<void()>> whenBanked_;
 };

@@ -8,7 +8,9 @@
 #include "engine/core/Text.h"
 #include "engine/time/Animator.h"
 #include "engine/time/TweenShortcuts.h"
+#include "engine/time/MainThread.h"
 #include "pages/ExpItem.h"
+#include "pages/ExpProgress.h"
 #include "platform/UBus.h"
 
 namespace {
@@ -44,6 +46,24 @@ void RouletteFather::Show() {
 void RouletteFather::OnFilled() {
     const NewRouletteData& data = RouletteDataManager::Instance().Data();
     if (data.WinChessCount < data.RouletteCount) return;
+    if (!LevelBar || !LevelBar->IsBanking()) {
+        OpenRoulette();
+        return;
+    }
+    const engine::Handle<RouletteFather> self(this);
+    LevelBar->WhenBanked([self] {
+        RouletteFather* strip = self.Get();
+        if (!strip) return;
+        // The page may have been left meanwhile: then the roulette waits for another showing.
+        engine::MainThread::Get().Post(
+            [strip] {
+                if (strip->gameObject()->activeInHierarchy()) strip->OpenRoulette();
+            },
+            AfterLevelUp, strip);
+    });
+}
+
+void RouletteFather::OpenRoulette() {
     UBus::Post(UBusEventType::Roulette_Show);
     gameObject()->SetActive(false);
 }

@@ -37,7 +37,7 @@ void RoulettePage::OnEnable() {
     for (std::size_t i = 0; i < roulettes.size() && i < Rewards.size(); ++i)
         if (auto* label = Rewards[i] ? Rewards[i]->GetComponentInChildren<engine::Text>(true) : nullptr)
             label->text = "+" + std::to_string(roulettes[i].Reward.Count);
-    if (TipsText) TipsText->text = DataManager::Instance().GamePersister->FirstWinInDay() ? FirstWinTips : Tips;
+    if (TipsText) TipsText->text = DataManager::Instance().FirstWinInDay ? FirstWinTips : Tips;
 }
 
 void RoulettePage::OnDisable() {

@@ -20,8 +20,12 @@ std::string TimeCounter::Format(float seconds) {
     return text;
 }
 
+float TimeCounter::Elapsed() const { return carried_ + (paused_ ? 0 : Now() - start); }
+
 void TimeCounter::BeginCounter() {
     start = Now();
+    carried_ = 0;
+    live_ = true;
     StartRefresh();
     duration = 0;
     Refresh();
@@ -29,27 +33,48 @@ void TimeCounter::BeginCounter() {
 
 void TimeCounter::StopCounter() {
     // Replaces the earlier value: stopping twice keeps the later moment.
-    duration = Now() - start;
+    duration = Elapsed();
+    live_ = false;
+    engine::CancelInvoke(this, RefreshName);
+}
+
+void TimeCounter::Pause() {
+    if (paused_) return;
+    carried_ = Elapsed();
+    paused_ = true;
     engine::CancelInvoke(this, RefreshName);
 }
 
 void TimeCounter::Continue() {
+    if (!paused_) return;
+    paused_ = false;
     start = Now();
     StartRefresh();
 }
 
+void TimeCounter::ContinueFrom(float seconds, bool running) {
+    duration = running ? 0 : seconds;
+    carried_ = seconds;
+    start = Now();
+    paused_ = false;
+    live_ = running;
+    StartRefresh();
+    Display(seconds);
+}
+
 void TimeCounter::Reset() {
     duration = 0;
+    carried_ = 0;
     start = Now();
     Display(0);
 }
 
 void TimeCounter::StartRefresh() {
     engine::CancelInvoke(this, RefreshName);
-    engine::InvokeRepeating(this, RefreshName, 1, 1, [this] { Refresh(); });
+    if (live_ && !paused_) engine::InvokeRepeating(this, RefreshName, 1, 1, [this] { Refresh(); });
 }
 
-void TimeCounter::Refresh() { Display(Now() - start + duration); }
+void TimeCounter::Refresh() { Display(Elapsed()); }
 
 void TimeCounter::Display(float seconds) {
     if (Counter) Counter->text = Format(seconds);

@@ -14,6 +14,7 @@
 #include "engine/time/Animator.h"
 #include "platform/AnimatorCallback.h"
 #include "scenes/CardTemplate.h"
+#include "scenes/PopupTemplates.h"
 #include "scenes/TableClips.h"
 #include "scenes/TableLayout.h"
 #include "scenes/TableParts.h"
@@ -143,7 +144,7 @@ MagicWandView* BuildMagicWand(GameObject* root) {
 engine::Button* BuildAutoCollectButton(GameObject* root, CardBoard* board) {
     GameObject* object = Placed(root, "AutoCollect", BottomCentre, {0, ButtonY}, {380, 120});
     SortAbove(object, ButtonOrder);
-    AddImage(object, "CommonUI/button_green", Color::White(), true);
+    PopupTemplates::SlicePill(AddImage(object, "CommonUI/button_green", Color::White(), true), 120);
     AddLabel(object, "Auto Collect", 44);
     auto* button = object->AddComponent<engine::Button>();
     button->onClick.AddListener([board] { board->AutoCollect(); });
@@ -153,6 +154,7 @@ engine::Button* BuildAutoCollectButton(GameObject* root, CardBoard* board) {
 
 void WireStockTap(StockAndWasteDeck* stockTap, CardBoard* board) {
     stockTap->FlipCount = &board->FlipCount;
+    stockTap->Dealing = &board->Dealing;
     stockTap->StepCounter = [board] {
         if (board->topBanner) board->topBanner->SetStepCounter(board->topBanner->StepCounter() + 1);
     };
@@ -211,6 +213,7 @@ BoardObjects BuildBoard(Table& table) {
     built.hand = BuildHand(root);
     built.hintHelper = BuildHintPlayer(root, built.hand);
     built.magicWand = BuildMagicWand(root);
+    built.magicWand->Waste = objects.waste;
     built.autoCollect = BuildAutoCollectButton(root, board);
     board->AutoCollectButton = built.autoCollect->gameObject();
     built.magicHand = Placed(root, "MagicHand", BottomCentre, WandButton, {10, 10});

@@ -1,6 +1,7 @@
 #include "scenes/GameDriver.h"
 
 #include <array>
+#include <cctype>
 #include <memory>
 #include <stdexcept>
 #include <variant>
@@ -128,6 +129,28 @@ std::optional<std::string> ParseAds(std::string_view value, bool& ads) {
     return std::nullopt;
 }
 
+// "2026-12-24T09:30": digits in place, and a real date and time of day.
+std::optional<std::string> ParseNow(std::string_view text, std::optional<engine::Ticks>& now) {
+    constexpr std::string_view Pattern = "dddd-dd-ddTdd:dd";
+    bool shaped = text.size() == Pattern.size();
+    for (std::size_t i = 0; shaped && i < text.size(); ++i)
+        shaped = Pattern[i] == 'd' ? std::isdigit(static_cast<unsigned char>(text[i])) != 0 : text[i] == Pattern[i];
+    const auto number = [text](std::size_t at, std::size_t length) {
+        int value = 0;
+        for (const char digit : text.substr(at, length)) value = value * 10 + (digit - '0');
+        return value;
+    };
+    const int year = shaped ? number(0, 4) : 0, month = shaped ? number(5, 2) : 0, day = shaped ? number(8, 2) : 0;
+    const int hour = shaped ? number(11, 2) : 0, minute = shaped ? number(14, 2) : 0;
+    const engine::Ticks ticks = engine::MakeTicks(year, month, day, hour, minute);
+    // A day past the month's end rolls into the next month: the round trip shows it.
+    const engine::CivilTime civil = engine::ToCivil(ticks);
+    if (!shaped || year < 1 || civil.year != year || civil.month != month || civil.day != day || hour > 23 || minute > 59)
+        return "--now " + Quoted(text) + ": expected a date and time YYYY-MM-DDTHH:MM (2026-12-24T09:30)";
+    now = ticks;
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> CheckRecordSet(std::string_view text) {
@@ -169,9 +192,12 @@ void RegisterGameOptions(const GameOptionHost& host, GameDriverOptions& options)
                    true);
     host.addOption("ads", "on|off", "the ad stand-in (headless default: off)",
                    [&options](std::string_view value) { return ParseAds(value, options.ads); }, false);
+    host.addOption("now", "YYYY-MM-DDTHH:MM", "the wall clock at start-up (headless default: 2026-01-01T12:00)",
+                   [&options](std::string_view value) { return ParseNow(value, options.now); }, false);
 }
 
 std::optional<std::string> ApplyGameOptions(const GameDriverOptions& options) {
+    if (options.now) engine::Clock::Get().SetNow(*options.now);
     for (const std::string& set : options.sets)
         if (auto error = ApplyRecordSet(set)) return error;
     if (options.deal) return ForceDealCode(*options.deal);

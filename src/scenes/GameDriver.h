@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/io/Clock.h"
 #include "scenes/GameScene.h"
 #include "scenes/TableDriver.h"
 
@@ -20,6 +21,8 @@ struct GameDriverOptions {
     std::vector<std::string> sets;
     // The headless run plays without ads unless asked.
     bool ads = false;
+    // The wall clock at start-up, on the manual clock.
+    std::optional<engine::Ticks> now;
 };
 
 struct GameOptionHost {
@@ -28,12 +31,12 @@ struct GameOptionHost {
     std::function<void(std::string name, std::string valueName, std::string help, Apply apply, bool repeatable)> addOption;
 };
 
-// --deal CODE, --set RECORD.FIELD=VALUE (repeatable) and --ads on|off, each checked as it is
-// parsed and stored in `options` (which must outlive the command line).
+// --deal CODE, --set RECORD.FIELD=VALUE (repeatable), --ads on|off and --now YYYY-MM-DDTHH:MM,
+// each checked as it is parsed and stored in `options` (which must outlive the command line).
 void RegisterGameOptions(const GameOptionHost& host, GameDriverOptions& options);
 
-// Applies the sets to the loaded records and the deal code to the deal table; the first problem
-// is returned, naming the option's text.
+// Sets the wall clock, applies the sets to the loaded records and the deal code to the deal
+// table; the first problem is returned, naming the option's text.
 [[nodiscard]] std::optional<std::string> ApplyGameOptions(const GameDriverOptions& options);
 // ApplyGameOptions, then the game scene; the error leaves the scene unbuilt.
 [[nodiscard]] std::optional<std::string> StartGameScene(const GameDriverOptions& options);

@@ -31,7 +31,8 @@ engine::GameObject* PlayArea(engine::GameObject* parent);
 // Null until the loading page has created the play area.
 [[nodiscard]] GameManager* FindGameManager();
 
-// The back control: the pause page during a deal; nothing while loading or on the home page.
+// The back control: closes the front page, or pauses a deal in play; nothing while loading or on
+// the bare home page.
 void OnBack();
 // Window closed or process stopping: every record is saved.
 void OnQuit();

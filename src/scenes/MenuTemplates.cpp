@@ -85,6 +85,8 @@ PropItem* AddPropItem(GameObject* object, const MenuButton& entry, PropType type
         AddImage(object, "Disable", CommonUI(std::string(entry.icon) + "_disable"), MenuIconSize, {0, 18})
             ->gameObject();
     item->PropAmount = AddBadge(object, BadgeSize, {52, 62});
+    // The item starts enabled; its icons must say so before anything switches it.
+    item->SetEnable(true);
     return item;
 }
 
@@ -117,8 +119,12 @@ engine::Text* BannerField(GameObject* banner, const char* name, const char* icon
 GameObject* NoticeIcons(GameObject* panel, MagicWandNotice* notice) {
     GameObject* icons = panel->AddChild("Icons");
     icons->transform()->SetAnchoredPosition({0, 170});
-    for (const char* icon : {"icon_magic_wand", "icon_hint", "icon_undo"})
-        notice->PropIcons.push_back(AddImage(icons, icon, CommonUI(icon), {220, 220})->gameObject());
+    // The icons are white, drawn for the dark menu bar; the offer's panel is light.
+    for (const char* icon : {"icon_magic_wand", "icon_hint", "icon_undo"}) {
+        engine::Image* picture = AddImage(icons, icon, CommonUI(icon), {220, 220});
+        picture->color = DarkText;
+        notice->PropIcons.push_back(picture->gameObject());
+    }
     return icons;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/AtlasUse.h"
 #include "engine/core/Button.h"
 #include "engine/core/CanvasGroup.h"
 #include "engine/core/GameObject.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Text.h"
 #include "engine/core/Toggle.h"
 #include "engine/time/Animator.h"
+#include "pages/ExpProgress.h"
 #include "pages/HomePage.h"
 #include "pages/HomeQuitGame.h"
 #include "pages/NewGamePage.h"
@@ -17,6 +19,7 @@
 #include "pages/WelcomeManager.h"
 #include "platform/AnimatorCallback.h"
 #include "scenes/PopupTemplates.h"
+#include "scenes/ResultTemplates.h"
 
 using engine::Vec2;
 using PopupTemplates::AddButton;
@@ -32,7 +35,9 @@ constexpr engine::Color LightText{1, 1, 1, 1};
 constexpr float TitleSize = 64;
 constexpr float BodySize = 48;
 constexpr Vec2 MenuButtonSize{800, 130};
+constexpr Vec2 NewGameMenuSize{960, 1060};
 constexpr Vec2 CloseSize{110, 110};
+constexpr const char* WelcomeAtlas = "welcome";
 
 // Each named button calls the page's handler with its own name.
 template <class Page>
@@ -97,27 +102,27 @@ engine::GameObject* NewGamePage(engine::GameObject* parent) {
     auto* page = object->AddComponent<::NewGamePage>();
     page->widget = PopupWidget::NEWGAME_MENU;
 
-    page->ExpProccess = Edge(object, "ExpProccess", {0.5f, 1}, {900, 140});
-    page->ExpProccess->SetAnchoredPosition(page->ExpStart);
-    engine::GameObject* strip = page->ExpProccess->gameObject();
-    AddImage(strip, "Bar", "CommonUI/level_bar_bg", {760, 60}, {60, 0});
-    AddImage(strip, "Fill", "CommonUI/level_bar_fill", {740, 44}, {60, 0});
-    AddImage(strip, "Crown", "CommonUI/crown", {120, 120}, {-380, 0});
-
-    page->Menu = Edge(object, "Menu", {0.5f, 0}, {960, 720});
+    page->Menu = Edge(object, "Menu", {0.5f, 0}, NewGameMenuSize);
     page->Menu->SetAnchoredPosition(page->MenuStart);
     page->PopupBorder = page->Menu;
     engine::GameObject* menu = page->Menu->gameObject();
     PopupTemplates::AddPanelPicture(menu);
-    AddText(menu, "Title", "New Game", TitleSize, {700, 100}, {0, 290})->color = DarkText;
+    AddText(menu, "Title", "New Game", TitleSize, {700, 100}, {0, 450})->color = DarkText;
+
+    // The strip drops into the panel below the title: measured from the panel's top edge, so the
+    // page's slide ends with the player's level inside the panel, not over the cards.
+    page->ExpProccess = Edge(menu, "ExpProccess", {0.5f, 1}, {900, 170});
+    page->ExpProccess->SetAnchoredPosition(page->ExpStart);
+    ExpProgress* bar = ResultTemplates::AddLevelBar(page->ExpProccess->gameObject(), {0, 0});
+    bar->DoAnimation = false;
 
     using Handler = void (::NewGamePage::*)(const std::string&);
     const Handler onClick = &::NewGamePage::OnMenuClick;
-    NamedButton(menu, page, onClick, "Daily", "CommonUI/button_purple", "Daily Deal", MenuButtonSize, {0, 150});
-    NamedButton(menu, page, onClick, "Winning", "CommonUI/button_green", "Winnable Deal", MenuButtonSize, {0, 5});
-    NamedButton(menu, page, onClick, "Random", "CommonUI/button_blue", "Random Deal", MenuButtonSize, {0, -140});
-    NamedButton(menu, page, onClick, "Replay", "CommonUI/button_orange", "Replay", MenuButtonSize, {0, -285});
-    page->ClosedButton = CloseButton(menu, {420, 300});
+    NamedButton(menu, page, onClick, "Daily", "CommonUI/button_purple", "Daily Deal", MenuButtonSize, {0, 20});
+    NamedButton(menu, page, onClick, "Winning", "CommonUI/button_green", "Winnable Deal", MenuButtonSize, {0, -125});
+    NamedButton(menu, page, onClick, "Random", "CommonUI/button_blue", "Random Deal", MenuButtonSize, {0, -270});
+    NamedButton(menu, page, onClick, "Replay", "CommonUI/button_orange", "Replay", MenuButtonSize, {0, -415});
+    page->ClosedButton = CloseButton(menu, {420, 470});
     return object;
 }
 
@@ -132,7 +137,9 @@ engine::GameObject* SettingPage(engine::GameObject* parent) {
     engine::GameObject* sheet = page->Border->gameObject();
     PopupTemplates::AddPanelPicture(sheet);
     AddText(sheet, "Title", "Settings", TitleSize, {700, 100}, {0, 260})->color = DarkText;
-    AddImage(sheet, "SoundIcon", "CommonUI/icon_sound_on", {100, 100}, {-330, 60});
+    // The icons are white; tinted like the text beside them, they show on the light panel.
+    page->SoundIcon = AddImage(sheet, "SoundIcon", ::SettingPage::SoundOnSprite, {100, 100}, {-330, 60});
+    page->SoundIcon->color = DarkText;
     AddText(sheet, "SoundLabel", "Sound", BodySize, {300, 100}, {-120, 60})->color = DarkText;
 
     engine::GameObject* sound = sheet->AddChild("Sound");
@@ -164,8 +171,7 @@ engine::GameObject* PauseGame(engine::GameObject* parent) {
     NamedButton(panel, page, onClick, "newgame", "CommonUI/button_green", "New Game", ButtonSize, {0, 150});
     NamedButton(panel, page, onClick, "replay", "CommonUI/button_blue", "Replay", ButtonSize, {0, -40});
     NamedButton(panel, page, onClick, "home", "CommonUI/button_orange", "Home", ButtonSize, {0, -230});
-    engine::Button* close = CloseButton(panel, {370, 390});
-    WireByName(close, page, onClick, "close");
+    page->ClosedButton = CloseButton(panel, {370, 390});
     return object;
 }
 
@@ -175,11 +181,13 @@ WelcomeManager* Welcome(engine::GameObject* parent) {
     object->transform()->StretchToParent();
     object->AddComponent<engine::Image>()->color = {0, 0, 0, PopupTemplates::DimAlpha};
     object->AddComponent<engine::CanvasGroup>();
+    object->AddComponent<engine::AtlasUse>()->atlases = {WelcomeAtlas};
     AddText(object, "Title", "Welcome back!", 80, {900, 140}, {0, 520})->color = LightText;
-    engine::Image* day = AddImage(object, "DayNum", "welcome/welcome_day_0", {720, 720});
+    engine::Image* day = AddImage(object, "DayNum", "", {720, 720});
 
     auto* welcome = object->AddComponent<WelcomeManager>();
-    for (int n = 0; n <= WelcomeManager::LastDay; ++n) welcome->DaySprite.push_back("welcome/welcome_day_" + std::to_string(n));
+    for (int n = 0; n <= WelcomeManager::LastDay; ++n)
+        welcome->DaySprite.push_back(std::string(WelcomeAtlas) + "/welcome_day_" + std::to_string(n));
     welcome->DayNum = day;
     welcome->triggers = object->AddComponent<AnimatorCallback>();
     welcome->WelcomeAnimation = object->AddComponent<engine::Animator>();

@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Text.h"
 #include "flow/PopUpPage.h"
+#include "pages/Toast.h"
 
 namespace PopupTemplates {
 namespace {
@@ -20,6 +21,8 @@ constexpr engine::Color DarkText{0.25f, 0.2f, 0.15f, 1};
 // The baked panel is 240 pixels square with corners rounded over its outer quarter.
 constexpr float PanelCorner = 60;
 constexpr float PanelSpriteCorner = 0.25f;
+// A picture this many times as wide as high is a pill button's.
+constexpr float PillAspect = 1.5f;
 constexpr float TitleSize = 64;
 constexpr float BodySize = 44;
 constexpr float LabelSize = 52;
@@ -68,6 +71,30 @@ PopupManager* BuildPopupRoot(engine::GameObject* parent) {
     return manager;
 }
 
+Toast* BuildToast(engine::GameObject* parent) {
+    engine::GameObject* object = Place(parent, "Toast", {960, 130}, {0, -520});
+    auto* canvas = object->AddComponent<engine::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = ToastSortingOrder;
+    auto* backing = object->AddComponent<engine::Image>();
+    backing->color = {0.08f, 0.08f, 0.1f, 0.88f};
+    backing->raycastTarget = false;
+    auto* toast = object->AddComponent<Toast>();
+    toast->Group = object->AddComponent<engine::CanvasGroup>();
+    toast->Group->blocksRaycasts = false;
+    toast->Group->interactable = false;
+    toast->Label = AddText(object, "Label", "", 38, {920, 110});
+    toast->Label->color = engine::Color::White();
+    object->SetActive(false);
+    return toast;
+}
+
+nlohmann::json ToastSection() {
+    const Toast* toast = engine::Scene::Get().FindObjectOfType<Toast>(true);
+    if (!toast || !toast->gameObject()->activeInHierarchy() || !toast->Label) return nullptr;
+    return toast->Label->text;
+}
+
 engine::Image* AddImage(engine::GameObject* parent, std::string name, std::string sprite, engine::Vec2 size,
                         engine::Vec2 position) {
     auto* image = Place(parent, std::move(name), size, position)->AddComponent<engine::Image>();
@@ -89,7 +116,9 @@ engine::Text* AddText(engine::GameObject* parent, std::string name, std::string 
 engine::Button* AddButton(engine::GameObject* parent, std::string name, std::string sprite, std::string label,
                           engine::Vec2 size, engine::Vec2 position) {
     engine::GameObject* object = Place(parent, std::move(name), size, position);
-    object->AddComponent<engine::Image>()->sprite = std::move(sprite);
+    auto* picture = object->AddComponent<engine::Image>();
+    picture->sprite = std::move(sprite);
+    SlicePill(picture, size.y);
     auto* button = object->AddComponent<engine::Button>();
     if (!label.empty()) {
         engine::Text* text = AddText(object, "Label", std::move(label), LabelSize, size);
@@ -97,6 +126,14 @@ engine::Button* AddButton(engine::GameObject* parent, std::string name, std::str
         text->bold = true;
     }
     return button;
+}
+
+void SlicePill(engine::Image* image, float height) {
+    const auto native = image->SpriteSize();
+    if (!native || native->x < native->y * PillAspect) return;
+    image->sliced = true;
+    image->sliceCorner = height / 2;
+    image->sliceSpriteCorner = 0.5f;
 }
 
 engine::GameObject* AddPage(engine::GameObject* parent, std::string name) {

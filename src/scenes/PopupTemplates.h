@@ -19,6 +19,7 @@ class RectTransform;
 class Text;
 }  // namespace engine
 class PopUpPage;
+class Toast;
 
 namespace PopupTemplates {
 
@@ -36,9 +37,14 @@ engine::Image* AddImage(engine::GameObject* parent, std::string name, std::strin
                         engine::Vec2 position = {});
 engine::Text* AddText(engine::GameObject* parent, std::string name, std::string text, float fontSize,
                       engine::Vec2 size, engine::Vec2 position = {});
-// A picture button with a centred label child "Label" (none when label is empty).
+// A picture button with a centred label child "Label" (none when label is empty). A wide picture
+// is a pill (SlicePill).
 engine::Button* AddButton(engine::GameObject* parent, std::string name, std::string sprite, std::string label,
                           engine::Vec2 size, engine::Vec2 position = {});
+
+// A wide picture with round ends: sliced so that its ends stay half circles at any width. Pictures
+// that are not wide are left as they are.
+void SlicePill(engine::Image* image, float height);
 
 // A page object named `name` filling its parent, with its black dimming image; built inactive so
 // that its first showing is what turns it on.
@@ -47,6 +53,13 @@ engine::GameObject* AddPage(engine::GameObject* parent, std::string name);
 engine::Image* AddPanelPicture(engine::GameObject* object);
 // The page's panel "PopupBorder" with its picture and group opacity.
 engine::RectTransform* AddPanel(engine::GameObject* page, engine::Vec2 size = PanelSize, engine::Vec2 position = {});
+
+// Above the pages and the ads: a toast speaks of what a touch on them could not do.
+inline constexpr int ToastSortingOrder = 2500;
+// "Toast" over the lower part of the parent, hidden until something pops it; it takes no touches.
+Toast* BuildToast(engine::GameObject* parent);
+// The toast's text while it shows; null otherwise.
+[[nodiscard]] nlohmann::json ToastSection();
 
 // The ad break and the magic wand introduction.
 [[nodiscard]] std::vector<Widget> Widgets();

@@ -85,7 +85,7 @@ void OnClick(engine::Button* button, engine::Component* owner, Action action) {
 
 // A horizontal bar: its frame and the fill image on top, empty.
 engine::Image* AddBar(engine::GameObject* parent, Vec2 size, Vec2 position) {
-    AddImage(parent, "Bar", "CommonUI/level_bar_bg", size, position);
+    PopupTemplates::SlicePill(AddImage(parent, "Bar", "CommonUI/level_bar_bg", size, position), size.y);
     engine::Image* fill = AddImage(parent, "Fill", "CommonUI/level_bar_fill", {size.x - 16, size.y - 14}, position);
     fill->fillMethod = engine::FillMethod::Horizontal;
     fill->SetFillAmount(0);
@@ -133,20 +133,6 @@ engine::CanvasGroup* AddWinDealRow(engine::GameObject* panel) {
     row.info->text = "Deal won";
     row.amount->text = "+104";
     return row.object->GetComponent<engine::CanvasGroup>();
-}
-
-ExpProgress* AddLevelBar(engine::GameObject* panel, Vec2 position) {
-    engine::GameObject* object = Place(panel, "ExpProgress", {820, 170}, position);
-    auto* bar = object->AddComponent<ExpProgress>();
-    bar->LevelTip = Label(object, "LevelTip", "Level 1", 44, {400, 60}, {40, 55}, DarkText, true);
-    bar->Progress = AddBar(object, {700, 56}, {40, -20});
-    bar->ExpTip = Label(object, "ExpTip", "0/0", 34, {400, 50}, {40, -20}, LightText, true);
-    bar->Crown = AddImage(object, "Crown", "CommonUI/crown", {110, 110}, {-360, -20})->transform();
-    engine::Image* flash = AddImage(object, "Flash", "CommonUI/fx_glow", {760, 130}, {40, -20});
-    flash->color.a = 0;
-    bar->Effect = StillAnimator(flash->gameObject(), ExpProgress::EffectState, LevelUp());
-    bar->deplay = ResultBarDelay;
-    return bar;
 }
 
 ::RouletteFather* AddRouletteStrip(engine::GameObject* panel) {
@@ -287,6 +273,22 @@ nlohmann::json RewardJson(const ::RoulettePage& page) {
 
 }  // namespace
 
+ExpProgress* AddLevelBar(engine::GameObject* panel, Vec2 position) {
+    engine::GameObject* object = Place(panel, "ExpProgress", {820, 170}, position);
+    auto* bar = object->AddComponent<ExpProgress>();
+    // Both labels sit above the bar in the panel's text colour: on the bar a light count vanished
+    // over the yellow fill and a dark one over the empty part.
+    bar->LevelTip = Label(object, "LevelTip", "Level 1", 44, {340, 60}, {-110, 55}, DarkText, true);
+    bar->ExpTip = Label(object, "ExpTip", "0/0", 40, {300, 60}, {250, 55}, DarkText, true);
+    bar->Progress = AddBar(object, {700, 56}, {40, -20});
+    bar->Crown = AddImage(object, "Crown", "CommonUI/crown", {110, 110}, {-360, -20})->transform();
+    engine::Image* flash = AddImage(object, "Flash", "CommonUI/fx_glow", {760, 130}, {40, -20});
+    flash->color.a = 0;
+    bar->Effect = StillAnimator(flash->gameObject(), ExpProgress::EffectState, LevelUp());
+    bar->deplay = ResultBarDelay;
+    return bar;
+}
+
 engine::GameObject* ChessResultPage(engine::GameObject* parent) {
     engine::GameObject* object = PopupTemplates::AddPage(parent, "ChessResultPage");
     object->AddComponent<engine::CanvasGroup>();
@@ -301,8 +303,9 @@ engine::GameObject* ChessResultPage(engine::GameObject* parent) {
     page->WinDealExp = AddWinDealRow(panel);
     page->ExpResult = {AddExpRow(panel, "TimeRow", 290), AddExpRow(panel, "MoveRow", 180),
                        AddExpRow(panel, "FirstWinRow", 70)};
-    AddLevelBar(panel, {0, -160});
+    ExpProgress* bar = AddLevelBar(panel, {0, -160});
     page->RouletteFather = AddRouletteStrip(panel);
+    page->RouletteFather->LevelBar = bar;
     page->ButtonGroup = AddResultButtons(panel, page);
     AddFlight(object);
     return object;

@@ -14,6 +14,7 @@
 namespace engine {
 class GameObject;
 }
+class ExpProgress;
 
 namespace ResultTemplates {
 
@@ -24,6 +25,9 @@ inline constexpr engine::Vec2 WheelPosition{0, 40};
 inline constexpr float ResultBarDelay = 2.1f;
 
 engine::GameObject* ChessResultPage(engine::GameObject* parent);
+// "ExpProgress": the level label, the count and the bar with its crown, banking after
+// ResultBarDelay; a page that only shows the player's progress turns DoAnimation off.
+ExpProgress* AddLevelBar(engine::GameObject* panel, engine::Vec2 position);
 engine::GameObject* RoulettePage(engine::GameObject* parent);
 
 // The title pops and the counters fade in.

@@ -9,6 +9,7 @@
 #include "engine/FrameStep.h"
 #include "engine/core/Input.h"
 #include "engine/core/RectTransform.h"
+#include "engine/io/NumberText.h"
 #include "engine/core/Scene.h"
 #include "pages/TopBanner.h"
 #include "scenes/TableScene.h"
@@ -151,14 +152,14 @@ void ExpectWords(const std::vector<std::string>& words, std::size_t min, std::si
     if (words.size() < min || words.size() > max) throw std::invalid_argument(std::string("usage: ") + usage);
 }
 
+// As many as the driver's own drag takes: a bigger count is a typo that would run for hours.
+constexpr long long MostDragSteps = 1000;
+
 int Steps(const std::vector<std::string>& words) {
     if (words.size() < 3) return 8;
-    try {
-        const int steps = std::stoi(words[2]);
-        if (steps > 0) return steps;
-    } catch (const std::exception&) {
-    }
-    throw std::invalid_argument("drag-card: STEPS must be a positive whole number, not '" + words[2] + "'");
+    const auto steps = engine::ParseInteger(words[2]);
+    if (steps && *steps >= 1 && *steps <= MostDragSteps) return static_cast<int>(*steps);
+    throw std::invalid_argument("drag-card: STEPS must be a whole number from 1 to 1000, not '" + words[2] + "'");
 }
 
 }  // namespace

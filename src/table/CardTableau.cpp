@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "deal/PileRules.h"
 #include "engine/core/RectTransform.h"
 #include "engine/io/Random.h"
 #include "engine/time/Animator.h"
@@ -14,8 +15,8 @@ using engine::Vec3;
 
 namespace {
 
-bool SameColour(const CardView* a, const CardView* b) { return a->IsRed() == b->IsRed(); }
 int Rank(const CardView* card) { return static_cast<int>(card->cardRange()); }
+bool Stacks(const CardView* lower, const CardView* card) { return StacksOn(lower->Data().Index(), card->Data().Index()); }
 
 }  // namespace
 
@@ -51,12 +52,9 @@ std::vector<CardView*> CardTableau::RemainingCards(CardView* card) {
 }
 
 bool CardTableau::CanAddCard(CardView* card) {
-    if (!card) return false;
-    if (cards.empty()) return card->cardRange() == CardRange::Range_K;
-    if (Contains(card)) return false;
+    if (!card || Contains(card)) return false;
     const CardView* last = LastCard();
-    if (!last->FrontVisable()) return true;
-    return !SameColour(last, card) && Rank(last) == Rank(card) + 1;
+    return ColumnTakes(last ? last->Data().Index() : NoCard, last && last->FrontVisable(), card->Data().Index());
 }
 
 std::vector<MoveAction> CardTableau::CanSwap(Tableau* otherTableau) {
@@ -69,14 +67,13 @@ std::vector<MoveAction> CardTableau::CanSwap(Tableau* otherTableau) {
         CardView* c = other[static_cast<std::size_t>(k)];
         if (!c->FrontVisable()) break;
         if (cards.empty()) {
-            if (c->cardRange() == CardRange::Range_K) moves.push_back(runFrom(k));
+            if (ColumnTakes(NoCard, false, c->Data().Index())) moves.push_back(runFrom(k));
             continue;
         }
         for (int j = Count() - 1; j >= 0; --j) {
             const CardView* onColumn = cards[static_cast<std::size_t>(j)];
             if (!onColumn->FrontVisable() || Rank(onColumn) <= Rank(c)) break;
-            if (SameColour(onColumn, c)) continue;
-            if (Rank(onColumn) == Rank(c) + 1) moves.push_back(runFrom(k));
+            if (Stacks(onColumn, c)) moves.push_back(runFrom(k));
         }
     }
     return moves;
@@ -93,7 +90,7 @@ int CardTableau::GetSwapIndex(Tableau* tableau) const {
     for (int i = Count() - 1; i >= 0; --i) {
         const CardView* card = cards[static_cast<std::size_t>(i)];
         if (!card->FrontVisable() || Rank(card) >= Rank(t)) return -1;
-        if (!SameColour(card, t) && Rank(card) + 1 == Rank(t)) return i;
+        if (Stacks(t, card)) return i;
     }
     return -1;
 }

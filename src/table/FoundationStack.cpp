@@ -1,5 +1,6 @@
 #include "table/FoundationStack.h"
 
+#include "deal/PileRules.h"
 #include "engine/core/RectTransform.h"
 #include "engine/time/Animator.h"
 #include "engine/time/MainThread.h"
@@ -37,10 +38,9 @@ void FoundationStack::Start() {
 }
 
 bool FoundationStack::CanAddCard(CardView* card) {
+    if (!card) return false;
     const CardView* top = LastCard();
-    if (!top) return card->cardRange() == CardRange::Range_A;
-    return card->cardSuit() == top->cardSuit() &&
-           static_cast<int>(card->cardRange()) == static_cast<int>(top->cardRange()) + 1;
+    return FoundationTakes(top ? top->Data().Index() : NoCard, card->Data().Index());
 }
 
 void FoundationStack::AddCard(CardView* card, bool animation) {
@@ -54,6 +54,11 @@ void FoundationStack::AddCard(CardView* card, bool animation) {
 void FoundationStack::AddCard(CardView* card, float deplay, std::function<void()> callback) {
     engine::MainThread::Get().Post(
         [this, card, callback = std::move(callback)] {
+            // Checked again on landing: a move made during the delay may have taken this place.
+            if (!CanAddCard(card)) {
+                if (callback) callback();
+                return;
+            }
             Tableau::AddCard(card, true);
             card->MoveTo(engine::Vec2{0, 0}, CollectArrivalTime, {}, true);
             Play(card);

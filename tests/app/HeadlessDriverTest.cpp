@@ -136,6 +136,10 @@ TEST_F(HeadlessDriverTest, BadLinesReportTheirNumberAndTheScriptGoesOn) {
         {"press Panel/Missing", "no object at the path 'Panel/Missing'"},
         {"dump now", "dump: expected dump with no arguments"},
         {"quit now", "quit: expected quit with no arguments"},
+        // Bytes that are not UTF-8 were echoed into the error line, whose JSON writer threw and
+        // ended the process.
+        {"jump\xC3", "the line is not UTF-8 text"},
+        {"press Pan\xFF" "el", "the line is not UTF-8 text"},
     };
     std::string script;
     for (const auto& c : cases) script += std::string(c.line) + "\n";

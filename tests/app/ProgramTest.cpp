@@ -156,6 +156,19 @@ TEST_F(ProgramTest, TheGameAddsOptionsCommandsAndItsScene) {
     EXPECT_NE(bad.err.find("--deal CODE"), std::string::npos) << "the usage lists the game's options";
 }
 
+// A game that could not start (a broken configuration table met while --set or --deal was being
+// applied) threw out of the driver's set-up and ended the process through std::terminate.
+TEST_F(ProgramTest, AGameThatCannotStartIsReportedAndEndsTheRun) {
+    app::ProgramParts parts;
+    parts.prepareDriver = [](app::HeadlessDriver&) {
+        throw std::runtime_error("configuration table Json/Config/Core/carddata cannot be loaded");
+    };
+    const auto result = RunProgram({"--headless"}, "dump\n", parts);
+    EXPECT_EQ(result.code, 1);
+    EXPECT_EQ(result.err, "solitaire: configuration table Json/Config/Core/carddata cannot be loaded\n");
+    EXPECT_TRUE(result.out.empty()) << "no line of the script runs";
+}
+
 TEST(CommandLine, OptionsAreDefinedOnce) {
     app::CommandLine commandLine;
     commandLine.Add({"deal", "CODE", "", [](std::string_view) { return std::nullopt; }});

@@ -65,4 +65,16 @@ TEST_F(GamePersisterTest, LoginRunCountsWholeDaysAndBreaksAfterTwo) {
     }
 }
 
+// With the wall clock within two days of tick 0 the first start-up left the run unbegun, so the
+// next start-up counted as the first day again.
+TEST_F(GamePersisterTest, TheFirstStartUpBeginsTheRunWhateverTheClockReads) {
+    for (const engine::Ticks now : {engine::MakeTicks(1, 1, 1, 12), engine::MakeTicks(1, 1, 2, 23)}) {
+        SetNow(now);
+        GamePersister game;
+        game.UpdateLogin();
+        EXPECT_EQ(game.BeginContinusLogin, now);
+        EXPECT_FALSE(game.FirstDayLogin());
+    }
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -12,20 +13,29 @@
 
 inline constexpr std::string_view IdentityCode = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
+// One layout as the layout table spells it: the 52 cards face down in the stock, or `stock`.
+inline nlohmann::json StockLayout(std::vector<int> stock = {}) {
+    if (stock.empty())
+        for (int id = 0; id < 52; ++id) stock.push_back(id);
+    nlohmann::json tokens = nlohmann::json::array();
+    for (const int id : stock) tokens.push_back({{"Id", id}, {"Flip", false}});
+    return {{"PlayZone", nlohmann::json::array()}, {"ResultZone", nlohmann::json::array()}, {"HideZone", {tokens}}};
+}
+
 struct ConfigTables {
     std::map<std::string, std::string, std::less<>> texts;
 
-    // Every deal id 1001-1837 (the identity code), one roulette segment, one level, one layer row,
-    // one activation count, one empty layout.
+    // Every deal id 1001-1837 (the identity code), one roulette segment, two levels, one layer row,
+    // one activation count, one layout with the whole pack face down in the stock.
     ConfigTables() {
         nlohmann::json deals = nlohmann::json::array();
         for (int id = 1001; id <= 1837; ++id) deals.push_back({{"ID", id}, {"CardArray", IdentityCode}});
         SetRows("carddata", deals);
         Set("roulette", R"([{"ID":1,"Reward":{"Id":1,"Count":50},"Icon":"prop_exp","Weight":1}])");
-        Set("levelup", R"([{"ID":1,"Exp":300}])");
+        Set("levelup", R"([{"ID":1,"Exp":300},{"ID":2,"Exp":340}])");
         Set("dynamic", R"([{"ID":1,"BeginIndex":1001,"EndIndex":1001,"NewbieCount":0,"WinCount":3,"FailCount":2}])");
         Set("activatecount", R"([{"ID":1,"Count":3}])");
-        texts[std::string(Configs::PuzzleLevels)] = R"([{"PlayZone":[],"ResultZone":[],"HideZone":[]}])";
+        texts[std::string(Configs::PuzzleLevels)] = nlohmann::json::array({StockLayout()}).dump();
     }
 
     // Replaces the core table `name` ("dynamic", ...) with `text`.

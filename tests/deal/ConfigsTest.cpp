@@ -55,12 +55,11 @@ TEST(Configs, LevelUpWritesItselfBackAsJson) {
 TEST(Configs, DealByStageFallsBackToARandomConfiguredDeal) {
     ConfigTables tables;
     std::string reversed(IdentityCode.rbegin(), IdentityCode.rend());
-    tables.SetRows("carddata", nlohmann::json::array({{{"ID", 1001}, {"CardArray", IdentityCode}},
-                                                  {{"ID", 1500}, {"CardArray", IdentityCode}},
-                                                  {{"ID", 1001}, {"CardArray", reversed}}}));
+    tables.SetRows("carddata", nlohmann::json::array({{{"ID", 1001}, {"CardArray", reversed}},
+                                                  {{"ID", 1500}, {"CardArray", IdentityCode}}}));
     const auto configs = tables.Load();
-    EXPECT_EQ(configs->GetCardDataByStage(1001).CardArray, reversed);  // the later row wins
-    EXPECT_EQ(configs->CardDataList.size(), 3u);
+    EXPECT_EQ(configs->GetCardDataByStage(1001).CardArray, reversed);
+    EXPECT_EQ(configs->CardDataList.size(), 2u);
     engine::Random::InitState(5);
     int served = 0;
     for (int i = 0; i < 4000; ++i) {
@@ -74,6 +73,19 @@ TEST(Configs, DealByStageFallsBackToARandomConfiguredDeal) {
     }
     EXPECT_GT(served, 0);
     EXPECT_LT(served, 4000);
+}
+
+// A layout with one more card face up on the first column.
+nlohmann::json WithCard(nlohmann::json layout, int id) {
+    layout["PlayZone"] = {{{{"Id", id}, {"Flip", true}}}};
+    return layout;
+}
+
+std::vector<int> AllCardsBut(int missing) {
+    std::vector<int> ids;
+    for (int id = 0; id < 52; ++id)
+        if (id != missing) ids.push_back(id);
+    return ids;
 }
 
 TEST(Configs, UnusableTablesAreNamedInTheError) {
@@ -91,9 +103,25 @@ TEST(Configs, UnusableTablesAreNamedInTheError) {
         {"activatecount", "[]", "activatecount has no rows"},
         {"dynamic", R"({"ID":1})", "expected an array"},
         {"carddata", nlohmann::json::array({{{"ID", 1003}, {"CardArray", badCode}}}).dump(),
-         "(ID 1003): deal code has the foreign letter '9' at position 10"},
+         "(ID 1003): field 'CardArray': deal code has the foreign letter '9' at position 10"},
         {"puzzle_levels", R"([{"PlayZone":[[{"Id":52,"Flip":true}]],"ResultZone":[],"HideZone":[]}])",
          "card token Id 52"},
+        // Each of these loaded, and the game failed in the middle of a deal or at the first level.
+        {"carddata", nlohmann::json::array({{{"ID", 1003}, {"CardArray", IdentityCode}}, {{"ID", 1004}, {"CardArray", IdentityCode}},
+                                            {{"ID", 1003}, {"CardArray", IdentityCode}}}).dump(),
+         "carddata[2] (ID 1003): field 'ID' repeats row 0"},
+        {"puzzle_levels", nlohmann::json::array({StockLayout(), WithCard(StockLayout(), 7)}).dump(),
+         "puzzle_levels[1]: field 'HideZone': card token Id 7 is dealt a second time (first in PlayZone)"},
+        {"puzzle_levels", nlohmann::json::array({StockLayout(AllCardsBut(30))}).dump(),
+         "puzzle_levels[0]: fields 'PlayZone', 'ResultZone' and 'HideZone' never deal card token Id 30"},
+        {"levelup", R"([{"ID":1,"Exp":300}])", "levelup has 1 row; it needs at least 2"},
+        // Found by fuzzing: numbers past the int range were converted anyway, 1e84 with
+        // undefined behaviour and 2^64-1 wrapped to -1.
+        {"dynamic", R"([{"ID":1,"BeginIndex":1001,"EndIndex":1e84,"NewbieCount":0,"WinCount":3,"FailCount":2}])",
+         "dynamic[0]: field 'EndIndex' must be a whole number in the int range, not 1e+84"},
+        {"activatecount", R"([{"ID":1,"Count":18446744073709551615}])", "field 'Count' must be a whole number"},
+        {"levelup", R"([{"ID":1,"Exp":300},{"ID":2,"Exp":340,"TaskExp":[1,2.5]}])", "levelup[1]: field 'TaskExp[1]'"},
+        {"puzzle_levels", R"([{"PlayZone":[[{"Id":3.5,"Flip":true}]],"ResultZone":[],"HideZone":[]}])", "field 'Id'"},
     };
     for (const auto& c : cases) {
         ConfigTables tables;

@@ -17,8 +17,7 @@
 
 namespace {
 
-// The first configured deal: the solver wins it.
-constexpr std::string_view DealCode = "rucBWpCiLRJHeysQKSGIPDmnzVFEkgaNlfOwAdhZtobYUTxjqvXM";
+constexpr std::string_view DealCode = GameRun::DealCode;
 
 bool Showing(PopupWidget widget) {
     const GameManager* manager = GameScene::FindGameManager();
@@ -40,13 +39,6 @@ nlohmann::json ColumnsOf(std::string_view code) {
     return columns;
 }
 
-GameDriverOptions ReturningPlayer() {
-    GameDriverOptions options;
-    options.sets = {"game.Stage=5", "game.Tutorial=true"};
-    options.deal = std::string(DealCode);
-    return options;
-}
-
 }  // namespace
 
 class GameFlowTest : public testing::Test {
@@ -57,7 +49,7 @@ protected:
 TEST_F(GameFlowTest, ReturningPlayerWinsTheDealByAutoplayAndFindsEverythingAfterARestart) {
     nlohmann::json records;
     {
-        GameRun run(saves.path(), ReturningPlayer());
+        GameRun run(saves.path(), GameRun::ReturningPlayer());
         run.Script({"advance 1.5"});
         ASSERT_TRUE(Showing(PopupWidget::HOME_PAGE));
         run.Script({"press Play", "advance 2"});
@@ -91,7 +83,7 @@ TEST_F(GameFlowTest, ReturningPlayerWinsTheDealByAutoplayAndFindsEverythingAfter
 }
 
 TEST_F(GameFlowTest, WinPaysExperienceOnTheResultPageAndOpensTheRouletteOnceEnoughDealsAreWon) {
-    GameDriverOptions options = ReturningPlayer();
+    GameDriverOptions options = GameRun::ReturningPlayer();
     // Past the roulette's unlock, one win short of its first spin.
     options.sets = {"game.Stage=7", "game.Tutorial=true", "roulette.WinChessCount=2"};
     GameRun run(saves.path(), options);
@@ -143,14 +135,16 @@ TEST_F(GameFlowTest, TaughtMovesOnTheTutorialDealEndInTheAutoCollectWin) {
     }
 
     run.Script({"press AutoCollect", "advance 3"});
-    for (const auto& [pile, cards] : run.Dump().at("piles").items())
+    // Kept in a local: a loop over the items of a temporary dump read it after it was gone.
+    const nlohmann::json after = run.Dump();
+    for (const auto& [pile, cards] : after.at("piles").items())
         EXPECT_EQ(cards.size(), pile.rfind("foundation", 0) == 0 ? 13u : 0u) << pile;
     EXPECT_TRUE(DataManager::Instance().GamePersister->Tutorial);
     EXPECT_EQ(TutorialTemplates::TutorialSection(), nullptr);
 }
 
 TEST_F(GameFlowTest, BackControlPausesADealButNotTheHomePage) {
-    GameRun run(saves.path(), ReturningPlayer());
+    GameRun run(saves.path(), GameRun::ReturningPlayer());
     run.Script({"advance 1.5", "back", "advance 1"});
     EXPECT_FALSE(Showing(PopupWidget::PauseGame));
     run.Script({"press Play", "advance 2", "back", "advance 1"});
@@ -158,7 +152,7 @@ TEST_F(GameFlowTest, BackControlPausesADealButNotTheHomePage) {
 }
 
 TEST_F(GameFlowTest, GameCommandsRefuseBadLinesAndAutoplayWithoutADeal) {
-    GameRun run(saves.path(), ReturningPlayer());
+    GameRun run(saves.path(), GameRun::ReturningPlayer());
     run.Script({"advance 1.5"});
     EXPECT_NE(run.Refused("autoplay").find("no deal in play"), std::string::npos);
     EXPECT_NE(run.Refused("autoplay now").find("autoplay takes no arguments"), std::string::npos);
@@ -167,7 +161,7 @@ TEST_F(GameFlowTest, GameCommandsRefuseBadLinesAndAutoplayWithoutADeal) {
 
 TEST_F(GameFlowTest, DueWelcomeShowsBeforeTheHomePage) {
     constexpr engine::Ticks Hour = 3600 * engine::TicksPerSecond;
-    GameDriverOptions options = ReturningPlayer();
+    GameDriverOptions options = GameRun::ReturningPlayer();
     options.sets.push_back("game.BeginContinusLogin=" + std::to_string(GameRun::Today - 72 * Hour));
     options.sets.push_back("game.LastLoginTime=" + std::to_string(GameRun::Today - 26 * Hour));
     GameRun run(saves.path(), options);
@@ -187,7 +181,7 @@ void NoteStop() { stopped = true; }
 }  // namespace
 
 TEST_F(GameFlowTest, StopSignalSavesEverythingOnTheNextFrameNotInTheHandler) {
-    GameRun run(saves.path(), ReturningPlayer());
+    GameRun run(saves.path(), GameRun::ReturningPlayer());
     run.Script({"advance 1.5", "press Play", "advance 1"});
     stopped = false;
     GameScene::InstallStopSignals(NoteStop);
@@ -233,10 +227,17 @@ TEST_F(GameOptionsTest, BadValuesAreRefusedNamingWhatIsWrong) {
         {{"--set", "game.Stage=five"}, "'Stage' holds number values"},
         {{"--set", "game.Tutorial=1"}, "'Tutorial' holds boolean values"},
         {{"--set", "theme.CardDesk=40"}, "40 is not a valid value of 'CardDesk'"},
+        // Taken as given, then a win past the int range stored the deal count negative.
+        {{"--set", "game.Stage=2147483647"}, "2147483647 is not a valid value of 'Stage'"},
+        {{"--set", "game.HintCount=-5"}, "-5 is not a valid value of 'HintCount'"},
         {{"--set", "house.Stage=1"}, "unknown record 'house'"},
         {{"--set", "Stage5"}, "expected RECORD.FIELD=VALUE"},
         {{"--deal", "abc"}, "--deal 'abc'"},
         {{"--ads", "maybe"}, "expected on or off"},
+        {{"--now", "2026-12-24 09:30"}, "expected a date and time YYYY-MM-DDTHH:MM"},
+        {{"--now", "2026-02-30T09:30"}, "--now '2026-02-30T09:30'"},
+        {{"--now", "2026-12-24T24:00"}, "--now '2026-12-24T24:00'"},
+        {{"--now", "2026-1-024T09:30"}, "--now '2026-1-024T09:30'"},
     };
     for (const auto& [args, message] : cases) {
         SCOPED_TRACE(args[1]);
@@ -246,14 +247,16 @@ TEST_F(GameOptionsTest, BadValuesAreRefusedNamingWhatIsWrong) {
     }
     EXPECT_TRUE(options.sets.empty());
     EXPECT_FALSE(options.deal.has_value());
+    EXPECT_FALSE(options.now.has_value());
 }
 
 TEST_F(GameOptionsTest, SetsReachTheLoadedRecordsAndTheDealEveryConfiguredDeal) {
     ASSERT_EQ(Parse({"--set", "game.Stage=5", "--set", "game.Tutorial=true", "--set", "theme.CardDesk=3", "--set",
-                     "stage.QLayer=4", "--deal", DealCode, "--ads", "on"}),
+                     "stage.QLayer=4", "--deal", DealCode, "--ads", "on", "--now", "2028-02-29T23:59"}),
               std::nullopt);
     EXPECT_TRUE(options.ads);
     ASSERT_EQ(ApplyGameOptions(options), std::nullopt);
+    EXPECT_EQ(engine::Clock::Get().Now(), engine::MakeTicks(2028, 2, 29, 23, 59));
     const DataManager& data = DataManager::Instance();
     EXPECT_EQ(data.GamePersister->Stage, 5);
     EXPECT_TRUE(data.GamePersister->Tutorial);

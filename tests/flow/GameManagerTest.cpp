@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <iterator>
 
 #include "data/CardDatabase.h"
 #include "engine/io/SaveStore.h"
@@ -136,7 +137,11 @@ TEST_F(GameManagerTest, ResultPageLeadsHomeOrStraightIntoTheNextWinningDeal) {
     EXPECT_EQ(CardsOnTable(), 52);
 }
 
-TEST_F(GameManagerTest, PagesOpenedFromTheBusAndTheBackControl) {
+// Back used to open the pause page over whatever page was open.
+TEST_F(GameManagerTest, PagesOpenedFromTheBusCloseOneByOneOnBackBeforeTheTablePauses) {
+    Game().Stage = 1;
+    manager->StartGame();
+    Run(1);
     const std::pair<UBusEventType, PopupWidget> cases[] = {{UBusEventType::SHOW_THEME, PopupWidget::Theme},
                                                            {UBusEventType::SHOW_SETTING, PopupWidget::SETTING_PAGE},
                                                            {UBusEventType::Roulette_Show, PopupWidget::Roulette_PAGE}};
@@ -145,8 +150,18 @@ TEST_F(GameManagerTest, PagesOpenedFromTheBusAndTheBackControl) {
         UBus::Post(event);
         EXPECT_TRUE(Showing(widget));
     }
+    for (auto it = std::rbegin(cases); it != std::rend(cases); ++it) {
+        SCOPED_TRACE(PopupWidgetName(it->second));
+        manager->OnBack();
+        Run(0.5f);
+        EXPECT_FALSE(Showing(it->second));
+        EXPECT_FALSE(Showing(PopupWidget::PauseGame));
+    }
     manager->OnBack();
     EXPECT_TRUE(Showing(PopupWidget::PauseGame));
+    manager->OnBack();
+    Run(0.5f);
+    EXPECT_FALSE(Showing(PopupWidget::PauseGame));
 }
 
 TEST_F(GameManagerTest, DeskShowsTheThemesPictureAndStaysBlankWhenTheAtlasLacksIt) {

@@ -102,7 +102,7 @@ protected:
         DataManager::Instance().Time = seconds;
         DataManager::Instance().MoveCount = moves;
         DataManager::Instance().CrownCount = WinCrowns;
-        if (!firstWin) Game().UpdateWinTime();
+        DataManager::Instance().FirstWinInDay = firstWin;
         page->Show(false);
     }
 

@@ -77,6 +77,7 @@ protected:
 };
 
 TEST_F(RoulettePageTest, ShowingLabelsTheSegmentsAndResetsTheWheel) {
+    DataManager::Instance().FirstWinInDay = true;
     ShowPage();
     ASSERT_EQ(Table().size(), page->Rewards.size());
     for (std::size_t i = 0; i < Table().size(); ++i)
@@ -88,7 +89,7 @@ TEST_F(RoulettePageTest, ShowingLabelsTheSegmentsAndResetsTheWheel) {
     EXPECT_FALSE(page->Light->enabled());
     EXPECT_EQ(WheelAngle(), 0);
 
-    Game().UpdateWinTime();
+    DataManager::Instance().FirstWinInDay = false;
     ShowPage();
     EXPECT_EQ(page->TipsText->text, "Congratulations on your chance of roulette!");
 }

@@ -63,16 +63,36 @@ TEST_F(TimeCounterRun, StopRecordsTheTimeSinceBeginAndFreezesTheDisplay) {
     EXPECT_NEAR(counter->Timer(), 7.5f, 0.02f);
 }
 
-TEST_F(TimeCounterRun, ContinueRunsOnFromTheRecordedTime) {
+// A page over the table left the clock running; and a stop after Continue measured only from
+// the Continue, losing the time before the pause.
+TEST_F(TimeCounterRun, APauseIsLeftOutOfTheShownAndTheRecordedTime) {
     counter->BeginCounter();
     Advance(3.2f);
-    counter->StopCounter();
+    counter->Pause();
     Advance(10);
+    EXPECT_EQ(Shown(), "00:03");
     counter->Continue();
     Advance(1.05f);
     EXPECT_EQ(Shown(), "00:04");
     counter->StopCounter();
-    EXPECT_NEAR(counter->Timer(), 1.05f, 0.02f) << "a stop measures from the last Continue";
+    EXPECT_NEAR(counter->Timer(), 4.25f, 0.02f);
+}
+
+// Once every card is face up the clock shows the time it stopped at while the recorded time runs
+// on to the collection; a page in between must neither restart the display nor be counted.
+TEST_F(TimeCounterRun, APauseAfterAStopKeepsTheDisplayFrozenAndIsNotCounted) {
+    counter->BeginCounter();
+    Advance(2.5f);
+    counter->StopCounter();
+    Advance(1);
+    counter->Pause();
+    Advance(30);
+    counter->Continue();
+    counter->Continue();
+    Advance(2);
+    EXPECT_EQ(Shown(), "00:02");
+    counter->StopCounter();
+    EXPECT_NEAR(counter->Timer(), 5.5f, 0.02f);
 }
 
 TEST_F(TimeCounterRun, ResetShowsZeroAndARunningClockCountsFromIt) {

@@ -48,4 +48,16 @@ TEST_F(TopBannerTest, ResetClearsMovesAndClock) {
     EXPECT_EQ(banner->Time(), 0);
 }
 
+// The clock of a deal left while it ran went on counting on the next deal before its first move.
+TEST_F(TopBannerTest, ResetWhileTheClockRunsLeavesItAtZeroUntilTheNextStart) {
+    banner->StartTimer();
+    Advance(3.5f);
+    banner->Reset();
+    Advance(5);
+    EXPECT_EQ(banner->Counter->Counter->text, "00:00");
+    banner->StartTimer();
+    Advance(2.1f);
+    EXPECT_EQ(banner->Counter->Counter->text, "00:02");
+}
+
 }  // namespace

@@ -26,7 +26,9 @@ TEST_F(CardTableauTest, ColumnRuleAlternatesColoursAndDescends) {
         {{}, "KH", true},         {{}, "KS", true},          {{}, "QS", false},
         {{"KS"}, "QH", true},     {{"KC"}, "QH", true},      {{"KH"}, "QH", false},
         {{"KD"}, "QH", false},    {{"JS"}, "QH", false},     {{"KS"}, "JH", false},
-        {{"#2C"}, "9D", true},    {{"#KH", "#3S"}, "AC", true},
+        // A face-down top card used to take any card, so a card landing in the moment before
+        // the column turned its top up stayed there against the rules.
+        {{"#2C"}, "9D", false},   {{"#KH", "#3S"}, "AC", false}, {{"#KH", "3S"}, "2H", true},
     };
     for (const RuleCase& c : cases) {
         CardTableau* pile = column(0);

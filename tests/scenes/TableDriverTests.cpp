@@ -100,6 +100,9 @@ TEST_F(TableDriverTest, RegisteredCommandsAndSectionsDriveTheTable) {
     EXPECT_EQ(sections["moves"](), nlohmann::json(1));
     EXPECT_THROW(commands["drag-card"]({"5C"}), std::invalid_argument) << "a missing pile";
     EXPECT_THROW(commands["drag-card"]({"5C", "column1", "many"}), std::invalid_argument);
+    // "5abc" was read as 5 and 2147483647 ran two thousand million frames.
+    for (const char* steps : {"5abc", "2147483647", "99999999999999999999", "1001", "0", "-3"})
+        EXPECT_THROW(commands["drag-card"]({"AH", "column1", steps}), std::invalid_argument) << steps;
     EXPECT_THROW(commands["tap-card"]({"ZZ"}), std::invalid_argument);
 }
 

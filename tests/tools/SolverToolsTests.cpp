@@ -67,15 +67,18 @@ TEST(KlondikeSolve, AnswersEachCodeWithAMoveListThatWins) {
 }
 
 TEST(KlondikeSolve, AMalformedCodeGetsAnErrorLineAndTheNextLineIsRead) {
-    const std::string input = std::string("abc\n") + EasyCode + "\n" + std::string(EasyCode).replace(5, 1, "a") + "\n";
+    // The line of bytes that are not UTF-8 was echoed into the answer, whose JSON writer threw
+    // and ended the tool.
+    const std::string input = std::string("abc\n\xFF\xC3z\n") + EasyCode + "\n" + std::string(EasyCode).replace(5, 1, "a") + "\n";
     const ProcessRun run = Execute(Tool("klondike-solve") + " --timeout-ms 5000", input);
     ASSERT_EQ(run.status, 0) << run.err;
     const auto lines = JsonLines(run.out);
-    ASSERT_EQ(lines.size(), 3u);
+    ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0]["code"], "abc");
     EXPECT_NE(lines[0]["error"].get<std::string>().find("'abc'"), std::string::npos);
-    EXPECT_EQ(lines[1]["result"], "SOLVED");
-    EXPECT_TRUE(lines[2].contains("error"));
+    EXPECT_EQ(lines[1]["error"], "the deal code is not UTF-8 text");
+    EXPECT_EQ(lines[2]["result"], "SOLVED");
+    EXPECT_TRUE(lines[3].contains("error"));
 }
 
 TEST(KlondikeSolve, ArgumentsTakeThePlaceOfStandardInput) {
@@ -106,6 +109,8 @@ TEST(SolverTools, BadOptionsAreNamedAndStopTheTool) {
         {Tool("klondike-solve") + " --max-memory-mb 0", "--max-memory-mb wants a whole number"},
         {Tool("gen-deals"), "--out DIR is required"},
         {Tool("gen-deals") + " --out /nonexistent/folder", "no such folder: /nonexistent/folder"},
+        // A folder no file can be made in was found out only after minutes of generating.
+        {Tool("gen-deals") + " --out /proc", "cannot write in /proc"},
         {Tool("gen-deals") + " --out /tmp --playouts many", "--playouts wants a whole number"},
     };
     for (const Case& c : cases) {

@@ -1,20 +1,27 @@
 // gen-deals: builds the shipped deal tables from a seed. Random deals are proven winnable by the
 // solver, graded by how often a simple human-like player wins them, ordered from easy to hard,
 // and cut into the eleven difficulty layers.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "ToolOptions.h"
 #include "deal/solver/AutoSolve.h"
 #include "deal/solver/DealCodes.h"
 #include "deal/solver/PlayoutGrader.h"
+#include "engine/io/Storage.h"
 
 namespace {
 
@@ -119,14 +126,14 @@ std::vector<Graded> CollectDeals(const Options& options) {
     return winnable;
 }
 
-void WriteCardData(const std::filesystem::path& path, const std::vector<Graded>& deals) {
-    std::ofstream out(path);
+std::string CardDataText(const std::vector<Graded>& deals) {
+    std::ostringstream out;
     out << "[\n";
     for (std::size_t i = 0; i < deals.size(); ++i)
         out << "  {\"ID\": " << FirstId + static_cast<int>(i) << ", \"CardArray\": \"" << deals[i].code << "\"}"
             << (i + 1 < deals.size() ? ",\n" : "\n");
     out << "]\n";
-    if (!out) throw std::runtime_error("cannot write " + path.string());
+    return out.str();
 }
 
 struct LayerRule {
@@ -142,9 +149,9 @@ LayerRule RuleOf(int layer) {
     return {3, 4, 2};
 }
 
-void WriteDynamic(const std::filesystem::path& path) {
+std::string DynamicText() {
     const int perLayer = DealCount / Layers;
-    std::ofstream out(path);
+    std::ostringstream out;
     out << "[\n";
     // Rows 0-3 are never used for a layer; they repeat layer 1.
     constexpr int Rows = 15;
@@ -159,7 +166,7 @@ void WriteDynamic(const std::filesystem::path& path) {
             << (row + 1 < Rows ? ",\n" : "\n");
     }
     out << "]\n";
-    if (!out) throw std::runtime_error("cannot write " + path.string());
+    return out.str();
 }
 
 // One line per layer on the error stream: how often the human-like player wins its deals.
@@ -177,6 +184,16 @@ void ReportLayers(const std::vector<Graded>& deals) {
     }
 }
 
+// Generating takes minutes: a folder the tables cannot be written to is found out first.
+void CheckWritable(const std::filesystem::path& folder) {
+    const auto probe = folder / ".gen-deals-probe";
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0)
+        throw std::invalid_argument("cannot write in " + folder.string() + ": " + std::strerror(errno));
+    ::close(fd);
+    ::unlink(probe.c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -184,6 +201,7 @@ int main(int argc, char** argv) {
     const auto parsed = tool::ReadCommandLine<Options>(argc, argv, "gen-deals", Usage, [](int count, char** words) {
         Options options = ParseOptions(count, words);
         if (!std::filesystem::is_directory(options.out)) throw std::invalid_argument("no such folder: " + options.out.string());
+        CheckWritable(options.out);
         return options;
     }, exitCode);
     if (!parsed) return exitCode;
@@ -191,8 +209,10 @@ int main(int argc, char** argv) {
     try {
         const std::vector<Graded> deals = CollectDeals(options);
         ReportLayers(deals);
-        WriteCardData(options.out / "carddata.json", deals);
-        WriteDynamic(options.out / "dynamic.json");
+        // Written whole or not at all, so a failure leaves the tables the game reads intact.
+        for (const auto& [name, text] : {std::pair{"carddata.json", CardDataText(deals)}, std::pair{"dynamic.json", DynamicText()}})
+            if (!engine::Storage::WriteFileAtomically(options.out / name, text))
+                throw std::runtime_error("cannot write " + (options.out / name).string());
     } catch (const std::exception& error) {
         std::cerr << "gen-deals: " << error.what() << "\n";
         return 1;

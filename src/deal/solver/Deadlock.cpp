@@ -10,10 +10,7 @@ std::uint64_t Bit(int card) { return std::uint64_t{1} << card; }
 
 // The card before this one on its foundation and the two it may lie on in a column.
 std::uint64_t Exits(int card) {
-    const int rank = CardRankOf(card);
-    const std::uint64_t before = Bit(card - 1);
-    const std::uint64_t parents = CardIsRed(card) ? Bit(rank + 1) | Bit(39 + rank + 1) : Bit(13 + rank + 1) | Bit(26 + rank + 1);
-    return before | parents;
+    return Bit(card - 1) | CardBits(ColumnBases(card));
 }
 
 struct Heads {

@@ -21,17 +21,6 @@ std::optional<PileRef> ParsePile(std::string_view text) {
     throw std::invalid_argument("illegal move " + move.ToString() + ": " + why);
 }
 
-bool ColumnAccepts(const std::vector<PlayCard>& column, int card) {
-    if (column.empty()) return CardRankOf(card) == 12;
-    const PlayCard& top = column.back();
-    return top.faceUp && CardIsRed(top.index) != CardIsRed(card) && CardRankOf(top.index) == CardRankOf(card) + 1;
-}
-
-bool FoundationAccepts(const std::vector<int>& pile, int card) {
-    if (pile.empty()) return CardRankOf(card) == 0;
-    return CardSuitOf(pile.back()) == CardSuitOf(card) && CardRankOf(pile.back()) + 1 == CardRankOf(card);
-}
-
 // Takes the moving cards off their pile; the last element of the result is the top card.
 std::vector<int> TakeCards(PlayPiles& piles, const PlayMove& move) {
     const auto takeTop = [&](std::vector<int>& pile) {

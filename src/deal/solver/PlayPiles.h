@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "deal/CardName.h"
+#include "deal/PileRules.h"
 
 struct PlayCard {
     int index = 0;
@@ -31,6 +32,10 @@ struct PlayPiles {
     bool operator==(const PlayPiles&) const = default;
 };
 
-[[nodiscard]] inline int CardSuitOf(int index) { return index / 13; }
-[[nodiscard]] inline int CardRankOf(int index) { return index % 13; }
-[[nodiscard]] inline bool CardIsRed(int index) { return CardSuitOf(index) == 1 || CardSuitOf(index) == 2; }
+// The pile rules over this plain layout.
+[[nodiscard]] inline bool ColumnAccepts(const std::vector<PlayCard>& column, int card) {
+    return column.empty() ? ColumnTakes(NoCard, false, card) : ColumnTakes(column.back().index, column.back().faceUp, card);
+}
+[[nodiscard]] inline bool FoundationAccepts(const std::vector<int>& pile, int card) {
+    return FoundationTakes(pile.empty() ? NoCard : pile.back(), card);
+}

@@ -13,17 +13,10 @@ namespace {
 constexpr int MoveCap = 2000;
 constexpr std::uint64_t WanderPercent = 15;
 
-bool ColumnAccepts(const std::vector<PlayCard>& column, int card) {
-    if (column.empty()) return CardRankOf(card) == 12;
-    return column.back().faceUp && CardIsRed(column.back().index) != CardIsRed(card) &&
-           CardRankOf(column.back().index) == CardRankOf(card) + 1;
-}
-
 int FoundationFor(const PlayPiles& piles, int card) {
     for (int f = 0; f < 4; ++f) {
         const auto& pile = piles.foundations[static_cast<std::size_t>(f)];
-        if (pile.empty() ? CardRankOf(card) == 0 : CardSuitOf(pile.back()) == CardSuitOf(card) && CardRankOf(pile.back()) + 1 == CardRankOf(card))
-            return f;
+        if (FoundationAccepts(pile, card)) return f;
     }
     return -1;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "deal/PileRules.h"
+
 void Table::AddCard(const CardPtr& card) {
     card->SetTable(this);
     Cards.push_back(card);
@@ -58,9 +60,8 @@ void PileTable::RemoveCard(const CardPtr& card) {
 }
 
 bool PileTable::CanAdd(const Card& card) const {
-    if (Cards.empty()) return card.Range == CardRange::Range_K;
-    const Card& top = *Cards.back();
-    return card.IsRed() != top.IsRed() && static_cast<int>(top.Range) == static_cast<int>(card.Range) + 1;
+    if (Cards.empty()) return ColumnTakes(NoCard, false, card.Index());
+    return ColumnTakes(Cards.back()->Index(), Cards.back()->Front, card.Index());
 }
 
 std::unique_ptr<Table> PileTable::Clone() const {
@@ -74,11 +75,7 @@ void Foundation::AddCard(const CardPtr& card) {
     Table::AddCard(card);
 }
 
-bool Foundation::CanAdd(const Card& card) const {
-    if (Cards.empty()) return card.Range == CardRange::Range_A;
-    return card.Suit == Cards.front()->Suit &&
-           static_cast<int>(card.Range) == static_cast<int>(Cards.back()->Range) + 1;
-}
+bool Foundation::CanAdd(const Card& card) const { return FoundationTakes(Cards.empty() ? NoCard : Cards.back()->Index(), card.Index()); }
 
 std::unique_ptr<Table> Foundation::Clone() const {
     auto copy = std::make_unique<Foundation>();

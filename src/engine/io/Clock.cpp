@@ -71,8 +71,9 @@ void Clock::Reset() {
     const Mode mode = mode_;
     *this = Clock{};
     SetMode(mode);
-    manualNow_ = MakeTicks(2026, 1, 1, 12);
 }
+
+Ticks ManualStartNow() { return MakeTicks(2026, 1, 1, 12); }
 
 Ticks MakeTicks(int year, int month, int day, int hour, int minute, int second) {
     const long days = DaysFromCivil(year, month, day) + DaysFromYearOneToEpoch;

@@ -15,6 +15,9 @@ inline constexpr Ticks TicksPerSecond = 10'000'000;
 // within this many seconds of now is due.
 inline constexpr double DueSlack = 1e-5;
 
+// Where the manual wall clock starts: a fixed noon in 2026, so that stored dates read as real ones.
+[[nodiscard]] Ticks ManualStartNow();
+
 class Clock {
 public:
     enum class Mode { Manual, Real };
@@ -48,7 +51,7 @@ private:
     long frameCount_ = 0;
     double time_ = 0;
     double nowBaseTime_ = 0;
-    Ticks manualNow_ = 0;
+    Ticks manualNow_ = ManualStartNow();
     double realStart_ = 0;
 };
 

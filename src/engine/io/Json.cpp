@@ -84,12 +84,23 @@ std::string WithoutLibraryTag(const std::string& what) {
 }
 
 json ParseJson(std::string_view text, std::string_view source) {
+    // The library copies, compares and prints a value by recursion, so a value nested without end
+    // would overflow the stack long after it was read; refuse it while it is read.
+    const auto notTooDeep = [source](int depth, json::parse_event_t event, const json&) {
+        const bool opens = event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
+        if (opens && depth >= MaxJsonDepth)
+            throw ResourceError(std::string(source) + ": nested deeper than " + std::to_string(MaxJsonDepth) + " levels");
+        return true;
+    };
     try {
-        return json::parse(text.begin(), text.end());
+        return json::parse(text.begin(), text.end(), notTooDeep);
     } catch (const json::parse_error& e) {
         const auto at = PositionOfByte(text, e.byte);
         throw ResourceError(std::string(source) + ":" + std::to_string(at.line) + ":" + std::to_string(at.column) +
                             ": " + ParseProblem(e.what()));
+    } catch (const json::out_of_range& e) {
+        // A number past the range of a double ("1e999") is refused without a position.
+        throw ResourceError(std::string(source) + ": " + WithoutLibraryTag(e.what()));
     }
 }
 

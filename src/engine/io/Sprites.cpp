@@ -111,6 +111,19 @@ const SpriteRef* Sprites::TryFind(std::string_view name) const {
     return requiredHolders == 1 ? required : nullptr;
 }
 
+const SpriteRef* Sprites::FindDrawable(std::string_view name, std::string& problem) const {
+    const SpriteRef* sprite = TryFind(name);
+    if (!sprite) {
+        problem = "sprite \"" + std::string(name) + "\" is not in any required atlas; it is not drawn";
+        return nullptr;
+    }
+    if (!IsRequired(sprite->atlas)) {
+        problem = "sprite \"" + std::string(name) + "\": its atlas \"" + sprite->atlas + "\" is not required; it is not drawn";
+        return nullptr;
+    }
+    return sprite;
+}
+
 const SpriteRef& Sprites::Find(std::string_view name) const {
     if (const auto* sprite = TryFind(name)) return *sprite;
     std::vector<std::string> holders;

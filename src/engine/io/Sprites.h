@@ -56,6 +56,9 @@ public:
     [[nodiscard]] const SpriteRef& Find(std::string_view atlas, std::string_view sprite) const;
     // Nothing instead of an error.
     [[nodiscard]] const SpriteRef* TryFind(std::string_view name) const;
+    // The sprite as a renderer may draw it now: known and in a required atlas. Otherwise nothing,
+    // and `problem` says why in words fit for the log.
+    [[nodiscard]] const SpriteRef* FindDrawable(std::string_view name, std::string& problem) const;
     [[nodiscard]] const AtlasInfo* FindAtlas(std::string_view atlas) const;
     [[nodiscard]] std::vector<std::string> AtlasNames() const;
 

@@ -48,6 +48,8 @@ TEST(PositionModel, ColumnAndFoundationRules) {
     const std::vector<Case> cases = {
         {"red 9 on black 10", false, {MakeCard(CardSuit::Spade, CardRange::Range_10)}, MakeCard(CardSuit::Heart, CardRange::Range_9), true},
         {"black 9 on black 10", false, {MakeCard(CardSuit::Spade, CardRange::Range_10)}, MakeCard(CardSuit::Club, CardRange::Range_9), false},
+        // The model used to lay a card on a face-down top card, a move the table refuses.
+        {"red 9 on a face-down black 10", false, {MakeCard(CardSuit::Spade, CardRange::Range_10, false)}, MakeCard(CardSuit::Heart, CardRange::Range_9), false},
         {"red 8 on black 10", false, {MakeCard(CardSuit::Spade, CardRange::Range_10)}, MakeCard(CardSuit::Heart, CardRange::Range_8), false},
         {"King on empty column", false, {}, MakeCard(CardSuit::Club, CardRange::Range_K), true},
         {"Queen on empty column", false, {}, MakeCard(CardSuit::Club, CardRange::Range_Q), false},

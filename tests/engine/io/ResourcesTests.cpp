@@ -98,6 +98,24 @@ TEST(JsonTest, ColumnCountsFromTheStartOfTheFaultyLine) {
     }
 }
 
+TEST(JsonTest, NestingIsReadUpToTheLimitAndRefusedBeyondIt) {
+    for (const auto& [open, close] : {std::pair{'[', ']'}, std::pair{'{', '}'}}) {
+        SCOPED_TRACE(std::string(1, open));
+        const auto nested = [&](int depth) {
+            std::string text;
+            for (int i = 0; i < depth; ++i) text += open == '{' ? R"({"a":)" : "[";
+            return text + (open == '{' ? "1" : "") + std::string(depth, close);
+        };
+        EXPECT_NO_THROW((void)ParseJson(nested(MaxJsonDepth), "cfg"));
+        try {
+            (void)ParseJson(nested(MaxJsonDepth + 1), "cfg");
+            FAIL() << "no error";
+        } catch (const ResourceError& e) {
+            EXPECT_THAT(e.what(), testing::StartsWith("cfg: nested deeper than"));
+        }
+    }
+}
+
 TEST(JsonTest, FromJsonArrayReadsRecordsByFieldName) {
     const auto records = FromJsonArray<LevelRecord>(
         json::parse(R"([{"Name": "one", "Level": 1, "Rewards": [5], "Locked": true, "Extra": 0},

@@ -138,3 +138,32 @@ TEST(SpritesSharedTest, LoadsTheBakedIndexAndReportsAMissingOne) {
 }
 
 }  // namespace
+
+TEST_F(SpritesTest, DrawableOnlyFromARequiredAtlasWithTheReasonOtherwise) {
+    sprites.Require("poker_2");
+    struct Case {
+        const char* name;
+        const char* atlas;   // of the drawable sprite, or nullptr
+        const char* reason;  // part of the problem otherwise
+    };
+    const Case cases[] = {
+        {"poker_2/CARD_Heart_10", "poker_2", nullptr},
+        {"CARD_Heart_10", "poker_2", nullptr},
+        {"desk_bg_5", nullptr, "its atlas \"desk\" is not required"},
+        {"poker_1/CARD_Spade_1", nullptr, "its atlas \"poker_1\" is not required"},
+        {"desk_bg_99", nullptr, "not in any required atlas"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string problem;
+        const SpriteRef* sprite = sprites.FindDrawable(c.name, problem);
+        if (c.atlas) {
+            ASSERT_NE(sprite, nullptr) << problem;
+            EXPECT_EQ(sprite->atlas, c.atlas);
+        } else {
+            EXPECT_EQ(sprite, nullptr);
+            EXPECT_THAT(problem, HasSubstr(c.reason));
+            EXPECT_THAT(problem, HasSubstr(c.name));
+        }
+    }
+}

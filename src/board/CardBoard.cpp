@@ -7,6 +7,7 @@
 #include "board/CardDeck.h"
 #include "board/FoundationDeck.h"
 #include "board/HintHelper.h"
+#include "board/MagicWandView.h"
 #include "data/CardDatabase.h"
 #include "data/DataManager.h"
 #include "deal/ChessData.h"
@@ -58,6 +59,7 @@ void CardBoard::StartGame(GameType gameType, bool isNewGame) {
 }
 
 void CardBoard::Clear() {
+    if (WandView) WandView->Cancel();
     foundationDeck->Clear();
     starterTableau->Clear();
     FlipsTableau->Clear();

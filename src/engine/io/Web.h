@@ -42,7 +42,7 @@ private:
 class WebRequests {
 public:
     // Starts a GET; the whole transfer (connecting included) is given up after timeoutSeconds
-    // (0 or less: no limit). Safe to call from any thread.
+    // (0 or less: no limit), and within the bounds of WebLimits. Safe to call from any thread.
     [[nodiscard]] static std::shared_ptr<WebRequest> Get(const std::string& url, double timeoutSeconds = 30);
     // Delivers every transfer finished since the last call: fills in its request and runs its
     // callbacks, in the order the transfers finished. A callback that throws is logged and the

@@ -222,6 +222,7 @@ void GameManager::HandleChecked(PopupWidget widget, engine::GameObject*) {
     switch (widget) {
         case PopupWidget::CHESS_RESULT:
             PlayClick();
+            ShowTable(true);
             StartGame(GameType::Winning);
             break;
         case PopupWidget::NEWGAME_MENU:
@@ -239,6 +240,9 @@ void GameManager::HandleCancle(PopupWidget widget, engine::GameObject*) {
 void GameManager::PlayCelebration() {
     const auto openResult = [this] {
         if (WinEffectManager) WinEffectManager->Stop();
+        // The celebration leaves the cards wherever its chain stopped; they would show around the
+        // result page's edges. The next deal brings the table back.
+        ShowTable(false);
         if (popupMananger) popupMananger->PopUp(PopupWidget::CHESS_RESULT, false);
     };
     if (!WinEffectManager || !cardBoard) {

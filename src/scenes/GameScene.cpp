@@ -86,7 +86,7 @@ GameManager* AddGameManager(GameObject* root, const TableObjects& table, CardBoa
     manager->cardBoard = board;
     manager->popupMananger = popups;
     manager->CardContent = table.root->GetComponent<engine::CanvasGroup>();
-    manager->DeskBack = table.gameBoard->GetComponent<engine::Image>();
+    manager->DeskBack = table.desk;
     for (std::string_view desk : CardDeskNames) manager->DeskAtlass.emplace_back(desk);
     manager->WinEffectManager = celebration;
     root->AddComponent<StopWatcher>()->manager = manager;

@@ -7,6 +7,7 @@
 #include "board/CardDeck.h"
 #include "board/FoundationDeck.h"
 #include "board/HintHelper.h"
+#include "board/MagicWandView.h"
 #include "data/CardDatabase.h"
 #include "data/CurrentDealStore.h"
 #include "data/DataManager.h"
@@ -78,6 +79,7 @@ void CardBoard::WatchUndo() {
 }
 
 void CardBoard::Clear() {
+    if (WandView) WandView->Cancel();
     inPlay_ = false;
     foundationDeck->Clear();
     starterTableau->Clear();
@@ -216,3 +218,7 @@ void CardBoard::ScheduleAutoHint(float delay) {
 bool CardBoard::TutorialShowing() const { return hooks.tutorial.IsShowing && hooks.tutorial.IsShowing(); }
 
 void CardBoard::TutorialNext() const { CallHook(hooks.tutorial.Next); }
+
+bool CardBoard::TutorialAllows(const Tableau* from, const Tableau* to) const {
+    return !hooks.tutorial.Allows || hooks.tutorial.Allows(from, to);
+}

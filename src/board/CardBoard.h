@@ -23,6 +23,7 @@ class CardDeck;
 class CardView;
 class FlipsTableau;
 class FoundationDeck;
+class MagicWandView;
 class StarterTableau;
 class Tableau;
 
@@ -84,6 +85,7 @@ public:
     ::StarterTableau* starterTableau = nullptr;
     ::FlipsTableau* FlipsTableau = nullptr;
     BoardBanner* topBanner = nullptr;
+    MagicWandView* WandView = nullptr;
     engine::GameObject* AutoCollectButton = nullptr;
     // Near the magic wand button: where the hint's hand points when nothing else can move.
     engine::GameObject* MagicHand = nullptr;
@@ -105,6 +107,9 @@ public:
     [[nodiscard]] bool ReallyStarted() const { return BeginTiming; }
     [[nodiscard]] ::StarterTableau* StarterTableau() const { return starterTableau; }
     [[nodiscard]] bool IsCollectOffered() const;
+    [[nodiscard]] bool TutorialShowing() const;
+    // Every move while no tutorial shows; during it only the move it teaches.
+    [[nodiscard]] bool TutorialAllows(const Tableau* from, const Tableau* to) const;
     // The deal is being collected or is won: nothing is left to play on it.
     [[nodiscard]] bool IsDealOver() const { return dealOver_; }
 
@@ -154,7 +159,6 @@ private:
     void CountPlayerMove();
     void AddStep();
     void ScheduleAutoHint(float delay);
-    [[nodiscard]] bool TutorialShowing() const;
     void TutorialNext() const;
 
     void BeginDeal(GameType gameType, const std::vector<CardDataPtr>& list);

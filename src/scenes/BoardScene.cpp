@@ -159,6 +159,7 @@ void WireStockTap(StockAndWasteDeck* stockTap, CardBoard* board) {
         if (board->topBanner) board->topBanner->SetStepCounter(board->topBanner->StepCounter() + 1);
     };
     stockTap->TutorialNext = [board] { CallHook(board->hooks.tutorial.Next); };
+    stockTap->TutorialAllows = [board](const Tableau* from, const Tableau* to) { return board->TutorialAllows(from, to); };
 }
 
 }  // namespace
@@ -214,6 +215,7 @@ BoardObjects BuildBoard(Table& table) {
     built.hintHelper = BuildHintPlayer(root, built.hand);
     built.magicWand = BuildMagicWand(root);
     built.magicWand->Waste = objects.waste;
+    board->WandView = built.magicWand;
     built.autoCollect = BuildAutoCollectButton(root, board);
     board->AutoCollectButton = built.autoCollect->gameObject();
     built.magicHand = Placed(root, "MagicHand", BottomCentre, WandButton, {10, 10});

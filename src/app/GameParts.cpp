@@ -46,6 +46,7 @@ void AddCounterSections(HeadlessDriver& driver) {
     AddSection(driver, "undo", [] { return nlohmann::json(BoardUndoCount()); });
     AddSection(driver, "props", MenuTemplates::PropsSection);
     AddSection(driver, "popups", PopupTemplates::PopupsSection);
+    AddSection(driver, "toast", PopupTemplates::ToastSection);
     AddSection(driver, "tutorial", TutorialTemplates::TutorialSection);
     AddSection(driver, "autoCollect", [] { return nlohmann::json(BoardAutoCollectOffered()); });
     AddSection(driver, "celebration", EffectTemplates::CelebrationSection);

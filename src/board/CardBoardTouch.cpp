@@ -55,9 +55,11 @@ void CardBoard::PickCards() {
     for (const engine::RaycastResult& hit : GetCardsRootResults()) {
         if (hit.gameObject->layer != CardLayer) continue;
         auto* card = hit.gameObject->GetComponentInParent<CardView>();
-        if (!card || !card->IsCanSelected(hit.worldPosition)) continue;
+        // A cleared board leaves its card objects in place; only a card a pile holds is picked.
+        Tableau* pile = card ? card->tableau() : nullptr;
+        if (!pile || !pile->Contains(card) || !card->IsCanSelected(hit.worldPosition)) continue;
         // Any card of the waste's spread picks its top card.
-        Cards.push_back(card->tableau()->gameObject()->name == WasteName ? card->tableau()->LastCard() : card);
+        Cards.push_back(pile->gameObject()->name == WasteName ? pile->LastCard() : card);
     }
     // Among overlapping cards of a column the deepest face-up one under the finger is meant.
     std::stable_sort(Cards.begin(), Cards.end(),

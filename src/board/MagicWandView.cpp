@@ -119,7 +119,12 @@ void MagicWandView::RevealCards(const std::vector<MoveAction>& actions) {
 }
 
 void MagicWandView::LandCards(const std::vector<MoveAction>& actions) {
-    for (const MoveAction& action : actions) action.To()->AddCard(action.Cards().front(), true);
+    for (const MoveAction& action : actions) {
+        CardView* card = action.Cards().front();
+        Tableau* to = action.To();
+        if (to != Waste && Waste && !to->CanAddCard(card)) to = Waste;
+        to->AddCard(card, true);
+    }
     SetGroupAlpha(TutorClick, 0);
     SetGroupAlpha(MagicWand, 0);
     gameObject()->SetActive(false);

@@ -33,6 +33,9 @@ public:
     engine::GameObject* TutorClick = nullptr;
     engine::Image* Background = nullptr;
     engine::Image* Light = nullptr;
+    // Where a drawn card lands when its chosen pile no longer takes it, a card having been moved
+    // there while the wand flew.
+    Tableau* Waste = nullptr;
 
     // `start`: the world position the wand sets off from.
     void Show(engine::Vec3 start, std::vector<MoveAction> actions);

@@ -5,6 +5,7 @@
 #include "data/DataManager.h"
 #include "engine/core/Scene.h"
 #include "flow/PopUpPage.h"
+#include "pages/Toast.h"
 #include "platform/TarnADManager.h"
 #include "platform/UBus.h"
 
@@ -82,7 +83,10 @@ void MagicWandNotice::Try() {
     }
     const std::string placement(PropTypeName(propType));
     TarnADManager* ads = TarnADManager::Instance();
-    if (!ads->IsRewardReady(placement, AdGameType)) return;
+    if (!ads->IsRewardReady(placement, AdGameType)) {
+        Toast::Show(Toast::NoVideoText);
+        return;
+    }
     engine::Handle<MagicWandNotice> self(this);
     ads->ShowReward(
         placement,

@@ -16,6 +16,7 @@
 #include "flow/PopupManager.h"
 #include "pages/MagicWandNotice.h"
 #include "platform/MonoUtils.h"
+#include "platform/TarnADManager.h"
 #include "table/AudioManager.h"
 
 namespace {
@@ -181,8 +182,11 @@ void MainMenuDeck::HandleEvent(const UBusEvent& evt) {
     }
 }
 
-// In view the bar stands on the screen's safe bottom, clear of a home bar.
-void MainMenuDeck::ShowPanel() { SlideTo(ShownY + engine::Screen::safeArea().bottom); }
+// In view the bar stands on the screen's safe bottom, clear of a home bar, and on the ad banner,
+// which would otherwise cover the buttons' labels.
+void MainMenuDeck::ShowPanel() {
+    SlideTo(ShownY + engine::Screen::safeArea().bottom + TarnADManager::Instance()->BannerHeight());
+}
 void MainMenuDeck::HidePanel() { SlideTo(HiddenY); }
 
 void MainMenuDeck::SlideTo(float y) { engine::DOAnchorPos(transform(), {0, y}, SlideTime)->SetOwner(this); }

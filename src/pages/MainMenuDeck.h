@@ -17,8 +17,8 @@ class PopupManager;
 
 class MainMenuDeck : public engine::Component {
 public:
-    // Anchored positions of the bar in view (above the safe area's bottom inset) and slid away, and
-    // the time the slide takes.
+    // Anchored positions of the bar in view (above the safe area's bottom inset and the ad
+    // banner) and slid away, and the time the slide takes.
     static constexpr float ShownY = 60;
     static constexpr float HiddenY = -220;
     static constexpr float SlideTime = 0.3f;

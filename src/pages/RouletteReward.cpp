@@ -11,6 +11,7 @@
 #include "engine/time/TweenShortcuts.h"
 #include "flow/PopUpPage.h"
 #include "pages/MagicWandNotice.h"
+#include "pages/Toast.h"
 #include "platform/TarnADManager.h"
 #include "platform/UBus.h"
 #include "table/AudioManager.h"
@@ -44,7 +45,10 @@ void RouletteReward::OnClaim(int factor) {
     }
     if (factor != 2) return;
     TarnADManager* ads = TarnADManager::Instance();
-    if (!ads->IsRewardReady(AdPosition, AdGameType)) return;
+    if (!ads->IsRewardReady(AdPosition, AdGameType)) {
+        Toast::Show(Toast::NoVideoText);
+        return;
+    }
     engine::Handle<RouletteReward> self(this);
     ads->ShowReward(
         AdPosition,

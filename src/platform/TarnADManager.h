@@ -20,6 +20,8 @@ public:
     virtual void ShowReward(const std::string& position, RewardCallback callback, const std::string& gameType) = 0;
     // An interstitial or rewarded ad covers the game now (the banner does not count).
     [[nodiscard]] virtual bool IsShowingAd() const { return false; }
+    // The canvas height the banner takes at the foot of the screen while it shows; 0 otherwise.
+    [[nodiscard]] virtual float BannerHeight() const { return 0; }
 
     [[nodiscard]] static TarnADManager* Instance();
     // Not owned; null goes back to the manager without ads. Scene::Reset does that too.

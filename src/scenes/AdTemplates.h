@@ -11,8 +11,7 @@ class DesktopAdManager;
 namespace AdTemplates {
 
 inline constexpr int AdSortingOrder = 2000;
-// The strip fills the gap the menu bar leaves under itself when it is in view, so it never
-// covers the bar's buttons.
+// The strip's height; the menu bar stands on it while it shows.
 inline constexpr float BannerHeight = MainMenuDeck::ShownY;
 
 // "AdStandIn" filling the parent; installed as the ad manager the game calls.

@@ -212,6 +212,7 @@ BoardObjects BuildBoard(Table& table) {
     built.hand = BuildHand(root);
     built.hintHelper = BuildHintPlayer(root, built.hand);
     built.magicWand = BuildMagicWand(root);
+    built.magicWand->Waste = objects.waste;
     built.autoCollect = BuildAutoCollectButton(root, board);
     board->AutoCollectButton = built.autoCollect->gameObject();
     built.magicHand = Placed(root, "MagicHand", BottomCentre, WandButton, {10, 10});

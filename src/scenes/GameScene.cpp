@@ -146,6 +146,7 @@ GameObject* PlayArea(GameObject* parent) {
     TutorialTemplates::Connect(*TutorialTemplates::BuildTutorial(root), *board.board);
     PopupManager* popups = PopupTemplates::BuildPopupRoot(root);
     AddPages(*popups);
+    PopupTemplates::BuildToast(root);
     MenuTemplates::BuildMenu(root, table->objects.root, *board.board, *popups, board.magicWand);
     IncomeManager::Install(popups);
     AnalyticsWiring::Connect(*board.board);

@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Text.h"
 #include "flow/PopUpPage.h"
+#include "pages/Toast.h"
 
 namespace PopupTemplates {
 namespace {
@@ -66,6 +67,30 @@ PopupManager* BuildPopupRoot(engine::GameObject* parent) {
     auto* manager = root->AddComponent<PopupManager>();
     manager->root = root;
     return manager;
+}
+
+Toast* BuildToast(engine::GameObject* parent) {
+    engine::GameObject* object = Place(parent, "Toast", {960, 130}, {0, -520});
+    auto* canvas = object->AddComponent<engine::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = ToastSortingOrder;
+    auto* backing = object->AddComponent<engine::Image>();
+    backing->color = {0.08f, 0.08f, 0.1f, 0.88f};
+    backing->raycastTarget = false;
+    auto* toast = object->AddComponent<Toast>();
+    toast->Group = object->AddComponent<engine::CanvasGroup>();
+    toast->Group->blocksRaycasts = false;
+    toast->Group->interactable = false;
+    toast->Label = AddText(object, "Label", "", 38, {920, 110});
+    toast->Label->color = engine::Color::White();
+    object->SetActive(false);
+    return toast;
+}
+
+nlohmann::json ToastSection() {
+    const Toast* toast = engine::Scene::Get().FindObjectOfType<Toast>(true);
+    if (!toast || !toast->gameObject()->activeInHierarchy() || !toast->Label) return nullptr;
+    return toast->Label->text;
 }
 
 engine::Image* AddImage(engine::GameObject* parent, std::string name, std::string sprite, engine::Vec2 size,

@@ -19,6 +19,7 @@ class RectTransform;
 class Text;
 }  // namespace engine
 class PopUpPage;
+class Toast;
 
 namespace PopupTemplates {
 
@@ -47,6 +48,13 @@ engine::GameObject* AddPage(engine::GameObject* parent, std::string name);
 engine::Image* AddPanelPicture(engine::GameObject* object);
 // The page's panel "PopupBorder" with its picture and group opacity.
 engine::RectTransform* AddPanel(engine::GameObject* page, engine::Vec2 size = PanelSize, engine::Vec2 position = {});
+
+// Above the pages and the ads: a toast speaks of what a touch on them could not do.
+inline constexpr int ToastSortingOrder = 2500;
+// "Toast" over the lower part of the parent, hidden until something pops it; it takes no touches.
+Toast* BuildToast(engine::GameObject* parent);
+// The toast's text while it shows; null otherwise.
+[[nodiscard]] nlohmann::json ToastSection();
 
 // The ad break and the magic wand introduction.
 [[nodiscard]] std::vector<Widget> Widgets();

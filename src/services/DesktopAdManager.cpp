@@ -5,6 +5,7 @@
 
 #include "engine/core/Button.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Text.h"
 #include "engine/io/Log.h"
@@ -34,6 +35,7 @@ void DesktopAdManager::ApplyAdsSwitch() {
 void DesktopAdManager::ShowBanner() { SetShown(banner, AdsEnabled()); }
 void DesktopAdManager::HideBanner() { SetShown(banner, false); }
 bool DesktopAdManager::BannerShown() const { return Shown(banner); }
+float DesktopAdManager::BannerHeight() const { return BannerShown() ? banner->transform()->rect().height : 0; }
 bool DesktopAdManager::InterShown() const { return Shown(interOverlay); }
 bool DesktopAdManager::RewardShown() const { return Shown(rewardOverlay); }
 

@@ -42,6 +42,7 @@ public:
     bool IsRewardReady(const std::string& position, const std::string& gameType) override;
     void ShowReward(const std::string& position, RewardCallback callback, const std::string& gameType) override;
     [[nodiscard]] bool IsShowingAd() const override { return Busy(); }
+    [[nodiscard]] float BannerHeight() const override;
 
     [[nodiscard]] bool BannerShown() const;
     [[nodiscard]] bool InterShown() const;

@@ -54,6 +54,11 @@ void FoundationStack::AddCard(CardView* card, bool animation) {
 void FoundationStack::AddCard(CardView* card, float deplay, std::function<void()> callback) {
     engine::MainThread::Get().Post(
         [this, card, callback = std::move(callback)] {
+            // Checked again on landing: a move made during the delay may have taken this place.
+            if (!CanAddCard(card)) {
+                if (callback) callback();
+                return;
+            }
             Tableau::AddCard(card, true);
             card->MoveTo(engine::Vec2{0, 0}, CollectArrivalTime, {}, true);
             Play(card);

@@ -154,3 +154,23 @@ TEST_F(CardBoardFixture, FirstTouchStartsTheClockEvenWhenNothingMoves) {
 }
 
 }  // namespace
+
+// Clearing the board empties the piles but leaves the card objects where they lie: a drag that
+// started on a card of the emptied waste picked the waste's missing top card, and the process died.
+TEST_F(CardBoardFixture, ATouchOnACardNoPileHoldsPicksNothing) {
+    LayOut({{"waste", {"5D", "9H"}}, {"column0", {"10S"}}});
+    CardView* nine = Find("9H");
+    CardView* ten = Find("10S");
+    const engine::Vec2 onNine = CardTouchPoint(*nine);
+    const engine::Vec2 onTen = CardTouchPoint(*ten);
+    board->Clear();
+
+    Down(onNine);
+    Move(onNine + engine::Vec2{0, 200});
+    Up(onNine + engine::Vec2{0, 200});
+    Tap(onTen);
+    Run(1);
+    EXPECT_TRUE(Pile("waste")->cards.empty());
+    EXPECT_TRUE(Pile("column0")->cards.empty());
+    EXPECT_EQ(banner.steps, 0);
+}

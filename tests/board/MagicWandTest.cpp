@@ -29,7 +29,7 @@ const WandCase WandCases[] = {
      {{"AH", "foundation0"}, {"AS", "foundation1"}}, {-160, 160}},
 };
 
-class MagicWand : public CardBoardFixture, public testing::WithParamInterface<WandCase> {
+class WandFixture : public CardBoardFixture {
 protected:
     // The menu bar's part: it starts the choice, and plays the wand on the drawn moves.
     void ChooseColumn(const std::string& pile) {
@@ -38,6 +38,8 @@ protected:
     }
     void PlayWand() { boardObjects.magicWand->Show(engine::Vec3{0, -8, 0}, wandMoves); }
 };
+
+class MagicWand : public WandFixture, public testing::WithParamInterface<WandCase> {};
 
 TEST_P(MagicWand, RevealsHiddenCardsAndSendsThemHomeWithoutUndo) {
     const WandCase& c = GetParam();
@@ -109,6 +111,20 @@ TEST_F(CardBoardFixture, WandKeepsTheUndoRecordAsItWas) {
     Run(1);
     EXPECT_EQ(Find("9H")->tableau(), Pile("column2"));
     EXPECT_EQ(Find("AH")->tableau(), Pile("foundation0"));
+}
+
+// The wand chose the drawn card's pile when it was cast and put the card there on landing, even
+// when the player had laid another card there meanwhile: 9D ended on 9H.
+TEST_F(WandFixture, ADrawnCardWhosePileWasTakenDuringTheFlightLandsOnTheWaste) {
+    LayOut({{"column0", {"#9D", "5S"}}, {"column1", {"10C"}}, {"column2", {"9H"}}});
+    ChooseColumn("column0");
+    ASSERT_EQ(wandMoves.size(), 1U);
+    ASSERT_EQ(wandMoves.front().To(), Pile("column1"));
+    PlayWand();
+    Drag(Find("9H"), {PileDropPoint(*Pile("column1"))});
+    Run(3);
+    EXPECT_EQ(Labels(Pile("column1")), (std::vector<std::string>{"10C", "9H"}));
+    EXPECT_EQ(Pile("waste")->LastCard(), Find("9D"));
 }
 
 }  // namespace

@@ -4,10 +4,16 @@
 #include <vector>
 
 #include "e2e/GameRun.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Scene.h"
 #include "engine/io/TempFolder.h"
 #include "flow/GameManager.h"
 #include "flow/PopupManager.h"
+#include "pages/MainMenuDeck.h"
+#include "pages/Toast.h"
 #include "platform/TarnADManager.h"
+#include "platform/UBus.h"
 
 namespace {
 
@@ -207,4 +213,46 @@ TEST_F(NewPlayerFlowTest, TheResultPagesLevelUpEndsBeforeTheRouletteOpens) {
     ASSERT_EQ(game.LevelID, 1);
     EXPECT_EQ(lastLevel.at("level"), "Level 2");
     EXPECT_EQ(lastLevel.at("exp"), std::to_string(game.CrownCount) + "/340");
+}
+
+// With no video to show, "Watch Ad" and "Claim x2" did nothing and said nothing.
+TEST_F(NewPlayerFlowTest, WithoutAVideoTheAdButtonsSaySoAndThePageStaysUsable) {
+    GameRun run(saves.path(), Player({"game.HintCount=0"}));
+    run.Script({"advance 1.5", "press Play", "advance 2", "press Hint", "advance 0.5", "press AdClaim", "advance 0.3"});
+    EXPECT_EQ(run.Dump().at("toast"), Toast::NoVideoText);
+    EXPECT_TRUE(Showing(PopupWidget::MagicWandNotice));
+    EXPECT_EQ(DataManager::Instance().GamePersister->HintCount, 0);
+    run.Script({"advance 3"});
+    EXPECT_TRUE(run.Dump().at("toast").is_null()) << "the toast goes by itself";
+    run.Script({"press AdClaim", "advance 0.3", "press Close", "advance 0.5"});
+    EXPECT_FALSE(Showing(PopupWidget::MagicWandNotice)) << "the notice still closes";
+
+    // The roulette's double claim, from a reward panel: the single claim still works after it.
+    run.Script({"tap-stock", "advance 0.5", "autoplay", "advance 4", "tap 540 960", "advance 3"});
+    ASSERT_TRUE(Showing(PopupWidget::CHESS_RESULT));
+    UBus::Post(UBusEventType::Roulette_Show);
+    run.Script({"advance 0.5", "press Spin", "advance 5", "press ClaimDouble", "advance 0.3"});
+    EXPECT_EQ(run.Dump().at("toast"), Toast::NoVideoText);
+    EXPECT_TRUE(Showing(PopupWidget::Roulette_PAGE));
+    run.Script({"press Claim", "advance 1"});
+    EXPECT_FALSE(Showing(PopupWidget::Roulette_PAGE)) << "the single claim still takes the reward";
+}
+
+// The ad banner covered the labels under the menu bar's buttons.
+TEST_F(NewPlayerFlowTest, TheAdBannerHasItsOwnPlaceBelowTheMenuBarsLabels) {
+    GameDriverOptions options = Player();
+    options.ads = true;
+    GameRun run(saves.path(), options);
+    run.Script({"advance 1.5", "press Play", "advance 3"});
+    ASSERT_GT(TarnADManager::Instance()->BannerHeight(), 0);
+    const auto* deck = engine::Scene::Get().FindObjectOfType<MainMenuDeck>();
+    ASSERT_NE(deck, nullptr);
+    // World y grows upwards: a label's lowest corner must stand above the banner's highest.
+    const float bannerTop = engine::Scene::Get().Find("AdLayer/AdStandIn/AdBanner")->transform()->GetWorldCorners()[1].y;
+    for (const char* button : {"Play", "Theme", "Setting", "MagicWand", "Hint", "Undo"}) {
+        SCOPED_TRACE(button);
+        const engine::GameObject* label = deck->gameObject()->Find(std::string(button) + "/Label");
+        ASSERT_NE(label, nullptr);
+        EXPECT_GT(label->transform()->GetWorldCorners()[0].y, bannerTop);
+    }
 }

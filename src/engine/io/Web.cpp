@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/io/Log.h"
+#include "engine/io/WebLimits.h"
 
 namespace engine {
 namespace {
@@ -27,6 +28,7 @@ struct Transfer {
     CURL* easy = nullptr;
     std::string body;
     curl_slist* headers = nullptr;
+    bool bodyTooBig = false;
     char errorBuffer[CURL_ERROR_SIZE] = {};
     ~Transfer() {
         if (easy != nullptr) curl_easy_cleanup(easy);
@@ -34,8 +36,14 @@ struct Transfer {
     }
 };
 
-std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* transfer) {
-    static_cast<Transfer*>(transfer)->body.append(data, size * count);
+// Taking less than is given makes curl end the transfer.
+std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* opaque) {
+    auto& transfer = *static_cast<Transfer*>(opaque);
+    if (size * count > WebLimits::MaxBodyBytes - transfer.body.size()) {
+        transfer.bodyTooBig = true;
+        return 0;
+    }
+    transfer.body.append(data, size * count);
     return size * count;
 }
 
@@ -55,10 +63,11 @@ std::unique_ptr<Transfer> MakeTransfer(std::shared_ptr<WebRequest> request, doub
     CURL* easy = transfer->easy;
     curl_easy_setopt(easy, CURLOPT_URL, transfer->request->url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, WebLimits::RedirectProtocols(transfer->request->url));
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, WebLimits::MaxRedirects);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);  // signals and worker threads do not mix
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds * 1000));
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, WebLimits::TimeoutMs(timeoutSeconds));
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(easy, CURLOPT_USERAGENT, "solitaire");
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);
@@ -74,7 +83,10 @@ Result Finish(Transfer& transfer, CURLcode code) {
     result.request = transfer.request;
     if (code != CURLE_OK) {
         result.failed = true;
-        result.error = transfer.errorBuffer[0] != '\0' ? transfer.errorBuffer : curl_easy_strerror(code);
+        if (transfer.bodyTooBig)
+            result.error = "the response body is larger than " + std::to_string(WebLimits::MaxBodyBytes >> 20) + " MB";
+        else
+            result.error = transfer.errorBuffer[0] != '\0' ? transfer.errorBuffer : curl_easy_strerror(code);
         return result;
     }
     curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &result.code);

@@ -48,7 +48,7 @@ private:
 class WebRequests {
 public:
     // Starts a GET; the whole transfer (connecting included) is given up after timeoutSeconds
-    // (0 or less: no limit). Safe to call from any thread.
+    // (0 or less: no limit), and within the bounds of WebLimits. Safe to call from any thread.
     [[nodiscard]] static std::shared_ptr<WebRequest> Get(const std::string& url, double timeoutSeconds = 30);
     // Starts a POST of `body` with the given content type; otherwise as Get.
     [[nodiscard]] static std::shared_ptr<WebRequest> Post(const std::string& url, std::string body,

@@ -12,6 +12,7 @@
 
 #include "LogCapture.h"
 #include "engine/io/Web.h"
+#include "engine/io/WebLimits.h"
 
 using namespace engine;
 using testing::HasSubstr;
@@ -30,6 +31,15 @@ public:
             released_.wait_for(lock, std::chrono::seconds(5), [this] { return release_; });
             response.set_content("late", "text/plain");
         });
+        server_.Get("/body/([0-9]+)", [](const httplib::Request& request, httplib::Response& response) {
+            response.set_content(std::string(std::stoul(request.matches[1]), 'x'), "text/plain");
+        });
+        // /hops/N redirects N times before it reaches /hello; /loop never does.
+        server_.Get("/hops/([0-9]+)", [](const httplib::Request& request, httplib::Response& response) {
+            const int left = std::stoi(request.matches[1]);
+            response.set_redirect(left <= 1 ? "/hello" : "/hops/" + std::to_string(left - 1));
+        });
+        server_.Get("/loop", [](const httplib::Request&, httplib::Response& response) { response.set_redirect("/loop"); });
         port_ = server_.bind_to_any_port("127.0.0.1");
         // The socket listens from bind on, so requests made before the loop runs just queue.
         thread_ = std::thread([this] { server_.listen_after_bind(); });
@@ -149,6 +159,51 @@ TEST_F(WebTest, TimeoutReportsAnError) {
     WebRequests::PollCompleted();
     EXPECT_TRUE(request->isError);
     EXPECT_THAT(request->error, HasSubstr("imed out"));
+}
+
+// A body of any size was kept whole in memory, a redirect loop ran on until libcurl's header
+// limit, and a timeout under a millisecond rounded down to none.
+TEST_F(WebTest, BodiesRedirectsAndTimeoutsStayWithinTheirLimits) {
+    const std::string limit = std::to_string(WebLimits::MaxBodyBytes);
+    const std::string redirects = std::to_string(WebLimits::MaxRedirects);
+    const struct {
+        std::string path;
+        double timeout;
+        bool isError;
+        std::string error;
+    } cases[] = {
+        {"/body/" + limit, 10, false, ""},
+        {"/body/" + std::to_string(WebLimits::MaxBodyBytes + 1), 10, true, "larger than 8 MB"},
+        {"/hops/" + redirects, 10, false, ""},
+        {"/hops/" + std::to_string(WebLimits::MaxRedirects + 1), 10, true, "edirect"},
+        {"/loop", 10, true, "edirect"},
+        {"/slow", 0.0004, true, "imed out"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const auto request = WebRequests::Get(server.Url(c.path), c.timeout);
+        ASSERT_TRUE(WebRequests::WaitIdle(10));
+        WebRequests::PollCompleted();
+        EXPECT_EQ(request->isError, c.isError) << request->error;
+        EXPECT_THAT(request->error, HasSubstr(c.error));
+        if (c.isError) {
+            EXPECT_TRUE(request->text.empty()) << "nothing of a refused body is kept";
+        } else {
+            EXPECT_EQ(request->responseCode, 200);
+        }
+    }
+}
+
+TEST(WebLimitsTest, TimeoutsRoundUpAndHttpsIsNeverLeft) {
+    EXPECT_EQ(WebLimits::TimeoutMs(0), 0);
+    EXPECT_EQ(WebLimits::TimeoutMs(-1), 0);
+    EXPECT_EQ(WebLimits::TimeoutMs(0.0001), 1);
+    EXPECT_EQ(WebLimits::TimeoutMs(2.5), 2500);
+    EXPECT_EQ(WebLimits::TimeoutMs(1e300), WebLimits::LongestTimeoutMs);
+    // Redirected from https to plain http, a request would have gone out unencrypted.
+    EXPECT_STREQ(WebLimits::RedirectProtocols("https://example.org/a"), "https");
+    EXPECT_STREQ(WebLimits::RedirectProtocols("HTTPS://example.org/a"), "https");
+    EXPECT_STREQ(WebLimits::RedirectProtocols("http://example.org/a"), "http,https");
 }
 
 TEST_F(WebTest, ManyRequestsFromSeveralThreadsAllComplete) {

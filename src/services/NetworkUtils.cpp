@@ -117,7 +117,8 @@ void NetworkUtils::reportTarnFirstOpenWithParams(const std::string& appId, const
         endpoint + "/tracker/firstopen/" + appId + "?" + SignedQuery(appId, ReportParams(deviceId, appleATT, RandomRd()));
     engine::Log::Info("will request " + url);
     engine::WebRequests::Get(url)->OnComplete([callback](engine::WebRequest& request) {
-        if (request.isError) {
+        // A server's error page is no acceptance, whatever its body says.
+        if (request.isError || request.responseCode < 200 || request.responseCode >= 300) {
             if (callback) callback(false);
             return;
         }

@@ -1,6 +1,16 @@
 # Helpers shared by every folder: a library per source folder, a test program per test folder.
 
-set(SOLITAIRE_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+set(SOLITAIRE_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter
+    -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual -Wnull-dereference)
+if(WARNINGS_AS_ERRORS)
+  list(APPEND SOLITAIRE_WARNINGS -Werror)
+endif()
+
+# Any undefined behaviour ends the program, so a test that meets one fails instead of going on.
+if(SOLITAIRE_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
 
 # solitaire_library(NAME DIR [DEPS ...]): a static library of every .cpp directly in DIR.
 # A folder that has no sources yet becomes an interface target so that dependants still link.

@@ -23,7 +23,7 @@ SettingPage::SettingPage() : MenuStart(0, -1000), MenuEnd(0, 400) {}
 void SettingPage::OnEnable() {
     const bool soundOn = Game().SoundSwitch;
     AudioManager::Instance()->IsMute = !soundOn;
-    ShowSwitch(switchButton, soundOn);
+    ShowSound(soundOn);
     for (const Switch& other : switches)
         if (other.read) ShowSwitch(other.toggle, other.read());
 }
@@ -71,8 +71,13 @@ void SettingPage::OnClick(const std::string& evt) {
 void SettingPage::OnToggle(bool isOn) {
     AudioManager::Instance()->IsMute = !isOn;
     Game().SoundSwitch = isOn;
-    ShowSwitch(switchButton, isOn);
+    ShowSound(isOn);
     DataManager::Instance().Save(DataManager::GameTag);
+}
+
+void SettingPage::ShowSound(bool isOn) {
+    if (SoundIcon) SoundIcon->sprite = isOn ? SoundOnSprite : SoundOffSprite;
+    ShowSound(isOn);
 }
 
 void SettingPage::OnSwitch(std::size_t index) {

@@ -10,6 +10,7 @@
 #include "flow/PopUpPage.h"
 
 namespace engine {
+class Image;
 class Toggle;
 }
 
@@ -20,6 +21,8 @@ public:
     // Its child "Cursor" is the knob.
     engine::Toggle* switchButton = nullptr;
     engine::RectTransform* Border = nullptr;
+    // The speaker beside the switch: it shows whether the sound is on or muted.
+    engine::Image* SoundIcon = nullptr;
     // The sheet's other switches; each reads and writes its value where its owner keeps it.
     struct Switch {
         engine::Toggle* toggle = nullptr;
@@ -35,6 +38,8 @@ public:
     // The switch pictures for on and off.
     static constexpr const char* SwitchOnSprite = "CommonUI/toggle_on";
     static constexpr const char* SwitchOffSprite = "CommonUI/toggle_off";
+    static constexpr const char* SoundOnSprite = "CommonUI/icon_sound_on";
+    static constexpr const char* SoundOffSprite = "CommonUI/icon_sound_off";
 
     // "Sound" flips the sound; any other name only clicks.
     void OnClick(const std::string& evt);
@@ -46,6 +51,8 @@ public:
     void OnEnable() override;
 
 private:
+    // The sound switch and the speaker.
+    void ShowSound(bool isOn);
     // Switch value, picture and knob, without telling the switch's listeners.
     static void ShowSwitch(engine::Toggle* toggle, bool isOn);
 };

@@ -191,7 +191,9 @@ engine::GameObject* SettingPage(engine::GameObject* parent) {
     engine::GameObject* sheet = page->Border->gameObject();
     PopupTemplates::AddPanelPicture(sheet);
     AddText(sheet, "Title", "Settings", TitleSize, {700, 100}, {0, top - 90})->color = DarkText;
-    AddImage(sheet, "SoundIcon", "CommonUI/icon_sound_on", {100, 100}, {-330, soundRow});
+    // The icons are white; tinted like the text beside them, they show on the light panel.
+    page->SoundIcon = AddImage(sheet, "SoundIcon", ::SettingPage::SoundOnSprite, {100, 100}, {-330, soundRow});
+    page->SoundIcon->color = DarkText;
     AddText(sheet, "SoundLabel", "Sound", BodySize, {300, 100}, {-120, soundRow})->color = DarkText;
 
     page->switchButton = AddSwitch(sheet, "Sound", {260, soundRow});

@@ -143,7 +143,9 @@ TEST_F(GameFlowTest, TaughtMovesOnTheTutorialDealEndInTheAutoCollectWin) {
     }
 
     run.Script({"press AutoCollect", "advance 3"});
-    for (const auto& [pile, cards] : run.Dump().at("piles").items())
+    // Kept in a local: a loop over the items of a temporary dump read it after it was gone.
+    const nlohmann::json after = run.Dump();
+    for (const auto& [pile, cards] : after.at("piles").items())
         EXPECT_EQ(cards.size(), pile.rfind("foundation", 0) == 0 ? 13u : 0u) << pile;
     EXPECT_TRUE(DataManager::Instance().GamePersister->Tutorial);
     EXPECT_EQ(TutorialTemplates::TutorialSection(), nullptr);

@@ -38,33 +38,30 @@ Routine::~Routine() {
     if (handle_) handle_.destroy();
 }
 
+void Routine::promise_type::WaitFor(std::function<bool()> done) {
+    resumeAt = 0;
+    resumeFrame = 0;
+    until = std::move(done);
+    request = nullptr;
+}
+
 void WaitForSeconds::await_suspend(Routine::Handle routine) const {
     auto& promise = routine.promise();
+    promise.WaitFor(nullptr);
     promise.resumeAt = Clock::Get().time() + seconds;
-    promise.resumeFrame = 0;
-    promise.until = nullptr;
 }
 
 void WaitFrames::await_suspend(Routine::Handle routine) const {
     auto& promise = routine.promise();
-    promise.resumeAt = 0;
+    promise.WaitFor(nullptr);
     promise.resumeFrame = Clock::Get().frameCount() + std::max(1, frames);
-    promise.until = nullptr;
-}
-
-void WaitUntil::await_suspend(Routine::Handle routine) const {
-    auto& promise = routine.promise();
-    promise.resumeAt = 0;
-    promise.resumeFrame = 0;
-    promise.until = done;
 }
 
 void WaitForRequest::await_suspend(Routine::Handle routine) const {
     auto& promise = routine.promise();
-    promise.resumeAt = 0;
-    promise.resumeFrame = 0;
-    std::shared_ptr<WebRequest> watched = request;
-    promise.until = [watched] { return !watched || watched->isDone; };
+    const WebRequest* watched = request_->get();
+    promise.WaitFor([watched] { return !watched || watched->isDone; });
+    promise.request = *request_;
 }
 
 Routines& Routines::Get() {

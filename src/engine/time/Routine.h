@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -32,6 +33,7 @@ public:
         double resumeAt = 0;
         long resumeFrame = 0;
         std::function<bool()> until;
+        std::shared_ptr<WebRequest> request;
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
@@ -40,6 +42,8 @@ public:
         void unhandled_exception();
         // Whether the wait it is suspended in has ended.
         [[nodiscard]] bool Ready() const;
+        // The next wait ends when `done` holds; the request waited for before is let go.
+        void WaitFor(std::function<bool()> done);
     };
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -54,6 +58,10 @@ private:
     explicit Routine(Handle handle) : handle_(handle) {}
     Handle handle_;
 };
+
+// The waits own nothing: GCC 12 destroys an awaiter awaited as a temporary twice, so whatever a
+// wait must keep (a predicate, a request) is copied into the routine's promise, and each wait
+// type is checked to have nothing to destroy.
 
 // Resumes after this many seconds of game time (0: the next time routines run).
 struct WaitForSeconds {
@@ -73,21 +81,39 @@ struct WaitFrames {
 
 struct NextFrame : WaitFrames {};
 
-// Resumes in the first frame in which the predicate holds.
+// Resumes in the first frame in which the predicate holds. The predicate is a lambda that
+// captures by reference or plain values (nothing to destroy); the promise keeps a copy of it.
+template <class Done>
 struct WaitUntil {
-    std::function<bool()> done;
+    static_assert(std::is_trivially_destructible_v<Done>,
+                  "a wait owns nothing: capture by reference what the predicate reads");
+    Done done;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle routine) const { routine.promise().WaitFor(done); }
+    void await_resume() const noexcept {}
+};
+template <class Done>
+WaitUntil(Done) -> WaitUntil<Done>;
+
+// Resumes once the request has completed (or failed). It reads the routine's own pointer to the
+// request (a parameter or a local), and the promise holds the request while it waits.
+class WaitForRequest {
+public:
+    explicit WaitForRequest(const std::shared_ptr<WebRequest>& request) : request_(&request) {}
+    // A temporary request would have to be owned by the wait.
+    explicit WaitForRequest(std::shared_ptr<WebRequest>&&) = delete;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle routine) const;
     void await_resume() const noexcept {}
+
+private:
+    const std::shared_ptr<WebRequest>* request_;
 };
 
-// Resumes once the request has completed (or failed).
-struct WaitForRequest {
-    std::shared_ptr<WebRequest> request;
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle routine) const;
-    void await_resume() const noexcept {}
-};
+static_assert(std::is_trivially_destructible_v<WaitForSeconds>);
+static_assert(std::is_trivially_destructible_v<WaitFrames>);
+static_assert(std::is_trivially_destructible_v<NextFrame>);
+static_assert(std::is_trivially_destructible_v<WaitForRequest>);
 
 using RoutineId = std::uint64_t;
 

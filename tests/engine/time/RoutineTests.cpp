@@ -75,6 +75,24 @@ TEST_F(RoutineTest, WaitsForAPredicateAndForAWebRequest) {
     request->isDone = true;
     Step(0.1f);
     EXPECT_EQ(log, (std::vector<std::string>{"ready", "response"}));
+    // Waits that owned their request were destroyed twice when awaited as temporaries, letting
+    // the request go once too often; the routine has ended, so only this test holds it now.
+    EXPECT_EQ(request.use_count(), 1);
+}
+
+TEST_F(RoutineTest, AWaitingRoutineKeepsItsRequestUntilItResumes) {
+    Probe* host = MakeProbe();
+    const bool ready = true;
+    auto request = std::make_shared<WebRequest>("http://example.invalid/");
+    StartCoroutine(host, WaitForBoth(ready, request));
+    const std::weak_ptr<WebRequest> watched = request;
+    request.reset();
+    Step(0.1f);
+    ASSERT_FALSE(watched.expired());
+    watched.lock()->isDone = true;
+    Step(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"ready", "response"}));
+    EXPECT_TRUE(watched.expired());
 }
 
 TEST_F(RoutineTest, StopOneOrAllOfAHost) {

@@ -77,7 +77,7 @@ void SettingPage::OnToggle(bool isOn) {
 
 void SettingPage::ShowSound(bool isOn) {
     if (SoundIcon) SoundIcon->sprite = isOn ? SoundOnSprite : SoundOffSprite;
-    ShowSound(isOn);
+    ShowSwitch(switchButton, isOn);
 }
 
 void SettingPage::OnSwitch(std::size_t index) {

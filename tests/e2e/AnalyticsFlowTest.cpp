@@ -76,4 +76,15 @@ TEST_F(AnalyticsFlowTest, WithoutAnEndpointTheEventsStayOnTheMachine) {
     EXPECT_TRUE(std::filesystem::exists(saves.path() / "analytics.jsonl"));
 }
 
+// Regression: the sound switch redrew itself forever once the sheet had other switches.
+TEST_F(AnalyticsFlowTest, TheSettingsSwitchesFlipAndAreKept) {
+    GameRun run(saves.path(), {});
+    run.Script({"advance 1.5", "press Setting", "advance 1", "press ShareUsage", "advance 0.5", "press Sound",
+                "advance 0.5"});
+    EXPECT_FALSE(engine::SettingsStore::Instance().GetBool("share_usage_data", true));
+    EXPECT_EQ(run.Dump().at("records").at("game").at("SoundSwitch"), false);
+    run.Script({"press ShareUsage", "advance 0.5"});
+    EXPECT_TRUE(engine::SettingsStore::Instance().GetBool("share_usage_data", false));
+}
+
 }  // namespace

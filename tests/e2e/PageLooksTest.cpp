@@ -10,6 +10,7 @@
 #include "deal/CardTypes.h"
 #include "e2e/GameRun.h"
 #include "engine/io/Sprites.h"
+#include "engine/core/CanvasGroup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Image.h"
 #include "engine/core/RectTransform.h"
@@ -19,6 +20,7 @@
 #include "pages/ExpProgress.h"
 #include "pages/NewGamePage.h"
 #include "pages/ThemeManager.h"
+#include "scenes/TableScene.h"
 #include "table/CardView.h"
 
 namespace {
@@ -135,4 +137,20 @@ TEST_F(PageLooksTest, AnAppliedThemeReachesEveryCardOnTheTableAtOnce) {
     EXPECT_EQ(DataManager::Instance().Theme->PokeType, PokeType::poker_2);
     EXPECT_EQ(DataManager::Instance().Theme->CardBackGround, CardBackGround::card_back_9);
     EXPECT_EQ(DataManager::Instance().Theme->CardDesk, static_cast<CardDesk>(5));
+}
+
+// The celebration's cards stayed frozen behind the result page and poked out at its edges.
+TEST_F(PageLooksTest, TheResultPageOpensOverAClearedTableAndTheNextDealBringsItBack) {
+    GameRun run(saves.path(), Player({}));
+    run.Script({"advance 1.5", "press Play", "advance 2", "autoplay", "advance 4", "tap 540 960", "advance 2"});
+    const nlohmann::json open = run.Dump().at("popups");
+    ASSERT_NE(std::find(open.begin(), open.end(), "CHESS_RESULT"), open.end()) << open;
+    const auto* table = engine::Scene::Get().FindObjectOfType<Table>();
+    ASSERT_NE(table, nullptr);
+    const auto* content = table->objects.root->GetComponent<engine::CanvasGroup>();
+    EXPECT_EQ(content->alpha, 0);
+    EXPECT_EQ(table->objects.desk->color.a, 1) << "the desk stays behind the page";
+
+    run.Script({"advance 3", "press Continue", "advance 2"});
+    EXPECT_EQ(content->alpha, 1);
 }

@@ -19,10 +19,10 @@ class WebRequest {
 public:
     using Callback = std::function<void(WebRequest&)>;
 
-    explicit WebRequest(std::string target) : url(std::move(target)) {}
+    explicit WebRequest(std::string address) : url(std::move(address)) {}
     // A POST of `body`, sent with the given content type.
-    WebRequest(std::string target, std::string body, std::string contentType)
-        : url(std::move(target)), postBody(std::move(body)), postType(std::move(contentType)), isPost(true) {}
+    WebRequest(std::string address, std::string body, std::string contentType)
+        : url(std::move(address)), postBody(std::move(body)), postType(std::move(contentType)), isPost(true) {}
 
     // Runs the callback when the request completes (from PollCompleted), or at once when it has
     // completed already.

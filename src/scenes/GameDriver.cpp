@@ -13,6 +13,7 @@
 #include "engine/io/Log.h"
 #include "engine/io/NumberText.h"
 #include "engine/io/SettingsStore.h"
+#include "engine/io/Utf8.h"
 #include "scenes/AnalyticsWiring.h"
 #include "scenes/GameAutoplay.h"
 
@@ -83,6 +84,8 @@ bool SameKind(const json& stored, const json& given) {
 
 // Splits and checks the text against the record's current fields; the error names the text.
 std::variant<RecordSet, std::string> ParseSet(std::string_view text, const std::function<json(const RecordSlot&)>& fieldsOf) {
+    // The value is stored in a record, whose JSON writer refuses malformed text by throwing.
+    if (!engine::IsUtf8(text)) return std::string("--set: the text is not UTF-8");
     const auto equals = text.find('=');
     const auto dot = text.substr(0, equals).find('.');
     if (equals == std::string_view::npos || dot == std::string_view::npos)
@@ -174,6 +177,7 @@ std::optional<std::string> ApplyRecordSet(std::string_view text) {
 }
 
 std::optional<std::string> ApplySettingSet(std::string_view text) {
+    if (!engine::IsUtf8(text)) return std::string("--set-setting: the text is not UTF-8");
     const std::size_t equals = text.find('=');
     if (equals == std::string_view::npos || equals == 0) return "'" + std::string(text) + "' is not KEY=VALUE";
     const std::string_view key = text.substr(0, equals);

@@ -34,5 +34,9 @@ target_include_directories(PkgConfig::SDL2_LIBS INTERFACE ${SOLITAIRE_WEB_DEPS}/
 target_link_libraries(PkgConfig::SDL2_LIBS INTERFACE SDL2_ttf::SDL2_ttf-static SDL2_image::SDL2_image-static
                                                      SDL2_mixer::SDL2_mixer-static SDL2::SDL2-static)
 
+# OpenSSL only signs the first-open report with MD5; the browser build has its own MD5 instead.
+add_library(OpenSSL::Crypto INTERFACE IMPORTED)
+target_include_directories(OpenSSL::Crypto INTERFACE ${CMAKE_CURRENT_LIST_DIR}/web)
+
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 target_include_directories(nlohmann_json::nlohmann_json INTERFACE ${SOLITAIRE_WEB_JSON})

@@ -42,22 +42,37 @@ void Finished(emscripten_fetch_t* fetch) {
     emscripten_fetch_close(fetch);
 }
 
-}  // namespace
-
-std::shared_ptr<WebRequest> WebRequests::Get(const std::string& url, double timeoutSeconds) {
-    auto request = std::make_shared<WebRequest>(url);
+std::shared_ptr<WebRequest> Start(std::shared_ptr<WebRequest> request, double timeoutSeconds) {
     emscripten_fetch_attr_t attributes;
     emscripten_fetch_attr_init(&attributes);
-    std::snprintf(attributes.requestMethod, sizeof attributes.requestMethod, "GET");
+    std::snprintf(attributes.requestMethod, sizeof attributes.requestMethod, "%s", request->isPost ? "POST" : "GET");
     attributes.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
     attributes.timeoutMSecs = timeoutSeconds > 0 ? static_cast<unsigned>(timeoutSeconds * 1000) : 0;
     attributes.onsuccess = Finished;
     attributes.onerror = Finished;
-    if (emscripten_fetch_t* fetch = emscripten_fetch(&attributes, url.c_str()))
+    // The fetch copies the header list; the body lives in the request, which outlives the fetch.
+    const char* headers[] = {"Content-Type", request->postType.c_str(), nullptr};
+    if (request->isPost) {
+        attributes.requestHeaders = headers;
+        attributes.requestData = request->postBody.data();
+        attributes.requestDataSize = request->postBody.size();
+    }
+    if (emscripten_fetch_t* fetch = emscripten_fetch(&attributes, request->url.c_str()))
         State().running.emplace(fetch, request);
     else
         State().finished.push_back({request, true, "the browser could not start the transfer", 0, {}});
     return request;
+}
+
+}  // namespace
+
+std::shared_ptr<WebRequest> WebRequests::Get(const std::string& url, double timeoutSeconds) {
+    return Start(std::make_shared<WebRequest>(url), timeoutSeconds);
+}
+
+std::shared_ptr<WebRequest> WebRequests::Post(const std::string& url, std::string body, std::string contentType,
+                                              double timeoutSeconds) {
+    return Start(std::make_shared<WebRequest>(url, std::move(body), std::move(contentType)), timeoutSeconds);
 }
 
 void WebRequests::PollCompleted() {

@@ -15,8 +15,10 @@ public:
 
     [[nodiscard]] virtual int StepCounter() const = 0;
     virtual void SetStepCounter(int value) = 0;
-    // Seconds on the clock.
+    // Seconds on the clock at its last stop.
     [[nodiscard]] virtual float Time() const = 0;
+    // Seconds on the clock now, running or not.
+    [[nodiscard]] virtual float Elapsed() const = 0;
     virtual void StartTimer() = 0;
     virtual void StopTimer() = 0;
     // Something covers the table: the clock holds until ContinueTimer.
@@ -24,6 +26,8 @@ public:
     virtual void ContinueTimer() = 0;
     // Move count 0, clock 00:00, waiting for the deal's first move.
     virtual void Reset() = 0;
+    // A saved deal's counter and clock, the clock running on from `seconds` when `running`.
+    virtual void Continue(int moves, float seconds, bool running) = 0;
 };
 
 struct BoardTutorialHooks {

@@ -149,6 +149,7 @@ void CardBoard::ChooseWandColumn() {
     for (const engine::RaycastResult& hit : GetCardsRootResults()) {
         auto* column = dynamic_cast<CardTableau*>(PileOf(hit));
         if (!column || !column->CanShowArrow()) continue;
+        used.wand = true;
         UBus::Post(UBusEventType::MAGICWAND_DRAW, WandMoves(column, column->DrawCard()));
         UBus::Post(UBusEventType::MAGICWAND_HIDE);
         // One column per choice, even when the finger covers several of its objects.

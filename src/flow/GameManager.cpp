@@ -3,7 +3,9 @@
 #include <cstddef>
 
 #include "board/CardBoard.h"
+#include "board/DealKeeper.h"
 #include "data/CardDatabase.h"
+#include "data/CurrentDealStore.h"
 #include "data/DataManager.h"
 #include "engine/core/CanvasGroup.h"
 #include "engine/core/GameObject.h"
@@ -89,7 +91,22 @@ void GameManager::OnDestroy() {
 void GameManager::StartGame() {
     TarnADManager::Instance()->ShowBanner();
     ShowTable(true);
+    if (ResumeKeptDeal()) return;
     StartGame(Game().GameType);
+}
+
+bool GameManager::ResumeKeptDeal() {
+    if (!cardBoard || cardBoard->DealInPlay()) return false;
+    const auto kept = CurrentDealStore::Load();
+    if (!kept) return false;
+    cardBoard->Resume(*kept);
+    Render();
+    HideResultPage();
+    return true;
+}
+
+void GameManager::KeepDeal() {
+    if (dealKeeper) dealKeeper->KeepNow();
 }
 
 void GameManager::StartGame(GameType gameType) {
@@ -120,10 +137,13 @@ void GameManager::OnBack() {
     if (tableShown_ && cardBoard && !cardBoard->IsDealOver()) popupMananger->PopUp(PopupWidget::PauseGame, true);
 }
 
-void GameManager::OnApplicationQuit() { DataManager::Instance().SaveAll(); }
+void GameManager::OnApplicationQuit() {
+    KeepDeal();
+    DataManager::Instance().SaveAll();
+}
 
 void GameManager::OnApplicationPause(bool paused) {
-    if (paused) DataManager::Instance().SaveAll();
+    if (paused) OnApplicationQuit();
 }
 
 void GameManager::Replay(bool replay) {

@@ -78,7 +78,9 @@ TEST_F(NewPlayerFlowTest, NoPageOrAdOverTheTableAdvancesTheDealsClock) {
         SCOPED_TRACE(c.name);
         GameDriverOptions options = Player({"game.HintCount=0"});
         options.ads = true;
-        GameRun run(saves.path(), options);
+        // A save folder of its own: a restart on the last case's folder would resume its deal.
+        const engine::TempFolder caseSaves{"e2e-new-player-case"};
+        GameRun run(caseSaves.path(), options);
         StartClock(run);
         run.Script(c.open);
         run.Script({"advance 0.1"});

@@ -8,6 +8,8 @@
 
 #include "deal/CardTypes.h"
 
+class Tableau;
+
 // The move counter and clock of the top banner.
 class BoardBanner {
 public:
@@ -37,6 +39,9 @@ struct BoardTutorialHooks {
     std::function<void()> HideHand;
     // Starts the tutorial at its welcome step.
     std::function<void()> ShowWelcome;
+    // Whether a move from one pile onto another (the stock onto the waste for a draw) may be
+    // made now: while the tutorial shows, only the move it teaches.
+    std::function<bool(const Tableau* from, const Tableau* to)> Allows;
 };
 
 struct BoardHooks {

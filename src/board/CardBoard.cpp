@@ -216,3 +216,7 @@ void CardBoard::ScheduleAutoHint(float delay) {
 bool CardBoard::TutorialShowing() const { return hooks.tutorial.IsShowing && hooks.tutorial.IsShowing(); }
 
 void CardBoard::TutorialNext() const { CallHook(hooks.tutorial.Next); }
+
+bool CardBoard::TutorialAllows(const Tableau* from, const Tableau* to) const {
+    return !hooks.tutorial.Allows || hooks.tutorial.Allows(from, to);
+}

@@ -105,6 +105,9 @@ public:
     [[nodiscard]] bool ReallyStarted() const { return BeginTiming; }
     [[nodiscard]] ::StarterTableau* StarterTableau() const { return starterTableau; }
     [[nodiscard]] bool IsCollectOffered() const;
+    [[nodiscard]] bool TutorialShowing() const;
+    // Every move while no tutorial shows; during it only the move it teaches.
+    [[nodiscard]] bool TutorialAllows(const Tableau* from, const Tableau* to) const;
     // The deal is being collected or is won: nothing is left to play on it.
     [[nodiscard]] bool IsDealOver() const { return dealOver_; }
 
@@ -154,7 +157,6 @@ private:
     void CountPlayerMove();
     void AddStep();
     void ScheduleAutoHint(float delay);
-    [[nodiscard]] bool TutorialShowing() const;
     void TutorialNext() const;
 
     void BeginDeal(GameType gameType, const std::vector<CardDataPtr>& list);

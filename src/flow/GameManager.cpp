@@ -133,8 +133,10 @@ void GameManager::OnBack() {
         top->OnBack();
         return;
     }
-    // A won deal offers nothing to pause: its replay would undo the win streak.
-    if (tableShown_ && cardBoard && !cardBoard->IsDealOver()) popupMananger->PopUp(PopupWidget::PauseGame, true);
+    // A won deal offers nothing to pause: its replay would undo the win streak. The lesson's
+    // table is left only by winning it.
+    if (tableShown_ && cardBoard && !cardBoard->IsDealOver() && !cardBoard->TutorialShowing())
+        popupMananger->PopUp(PopupWidget::PauseGame, true);
 }
 
 void GameManager::OnApplicationQuit() {

@@ -159,6 +159,7 @@ void WireStockTap(StockAndWasteDeck* stockTap, CardBoard* board) {
         if (board->topBanner) board->topBanner->SetStepCounter(board->topBanner->StepCounter() + 1);
     };
     stockTap->TutorialNext = [board] { CallHook(board->hooks.tutorial.Next); };
+    stockTap->TutorialAllows = [board](const Tableau* from, const Tableau* to) { return board->TutorialAllows(from, to); };
 }
 
 }  // namespace

@@ -216,17 +216,17 @@ engine::GameObject* PauseGame(engine::GameObject* parent) {
     engine::GameObject* object = PopupTemplates::AddPage(parent, "PauseGame");
     auto* page = object->AddComponent<HomeQuitGame>();
     page->widget = PopupWidget::PauseGame;
-    page->PopupBorder = PopupTemplates::AddPanel(object);
+    page->PopupBorder = PopupTemplates::AddPanel(object, {860, 1100});
     engine::GameObject* panel = page->PopupBorder->gameObject();
-    AddText(panel, "Title", "Paused", TitleSize, {700, 100}, {0, 340})->color = DarkText;
+    AddText(panel, "Title", "Paused", TitleSize, {700, 100}, {0, 440})->color = DarkText;
 
     using Handler = void (HomeQuitGame::*)(const std::string&);
     const Handler onClick = &HomeQuitGame::OnClick;
-    NamedButton(panel, page, onClick, "newgame", "CommonUI/button_green", "New Game", ButtonSize, {0, 150});
-    NamedButton(panel, page, onClick, "replay", "CommonUI/button_blue", "Replay", ButtonSize, {0, -40});
-    NamedButton(panel, page, onClick, "home", "CommonUI/button_orange", "Home", ButtonSize, {0, -230});
-    NamedButton(panel, page, onClick, "stats", "CommonUI/button_purple", "Statistics", ButtonSize, {0, -400});
-    page->ClosedButton = CloseButton(panel, {370, 390});
+    NamedButton(panel, page, onClick, "newgame", "CommonUI/button_green", "New Game", ButtonSize, {0, 250});
+    NamedButton(panel, page, onClick, "replay", "CommonUI/button_blue", "Replay", ButtonSize, {0, 60});
+    NamedButton(panel, page, onClick, "home", "CommonUI/button_orange", "Home", ButtonSize, {0, -130});
+    NamedButton(panel, page, onClick, "stats", "CommonUI/button_purple", "Statistics", ButtonSize, {0, -320});
+    page->ClosedButton = CloseButton(panel, {370, 490});
     return object;
 }
 

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "deal/TableNumbers.h"
+
 using nlohmann::json;
 
 namespace {
@@ -13,11 +15,11 @@ CurrentDeal::Move ReadMove(const json& move) {
 
 CurrentDeal ReadFields(const json& fields) {
     CurrentDeal deal;
-    deal.version = fields.at("Version").get<int>();
+    deal.version = ReadInt(fields, "Version");
     // An unknown version may hold anything: nothing more of it is read.
     if (deal.version != CurrentDeal::CurrentVersion) return deal;
-    deal.id = fields.at("Id").get<int>();
-    deal.kind = static_cast<GameType>(fields.at("Kind").get<int>());
+    deal.id = ReadInt(fields, "Id");
+    deal.kind = static_cast<GameType>(ReadInt(fields, "Kind"));
     deal.code = fields.at("Code").get<std::string>();
     deal.date = fields.at("Date").get<std::string>();
     for (const std::string& name : CurrentDeal::PileNames()) {
@@ -26,7 +28,7 @@ CurrentDeal ReadFields(const json& fields) {
         deal.piles.push_back({name, pile->get<std::vector<std::string>>()});
     }
     for (const json& move : fields.at("Undo")) deal.undo.push_back(ReadMove(move));
-    deal.moves = fields.at("Moves").get<int>();
+    deal.moves = ReadInt(fields, "Moves");
     deal.clock = fields.at("Clock").get<float>();
     deal.started = fields.at("Started").get<bool>();
     deal.usedHint = fields.at("UsedHint").get<bool>();

@@ -90,6 +90,8 @@ engine::GameObject* HomePage(engine::GameObject* parent) {
     page->PopupBorder = frame->transform();
 
     AddImage(frame, "Logo", "CommonUI/logo", {720, 360}, {0, 520});
+    // The desk shows behind the page: a dark plate keeps the white count readable on light desks.
+    PopupTemplates::SlicePill(AddImage(frame, "LevelPlate", "CommonUI/score_tip", {560, 200}, {-10, 220}), 200);
     AddImage(frame, "Crown", "CommonUI/crown", {120, 120}, {-150, 220});
     AddText(frame, "LevelTitle", "Deals won", BodySize, {400, 80}, {60, 260})->color = LightText;
     page->level = AddText(frame, "Level", "0", TitleSize, {400, 100}, {60, 180});

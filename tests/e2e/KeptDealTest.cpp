@@ -170,3 +170,17 @@ TEST_F(KeptDealTest, GoingHomeKeepsTheDealForPlayAndANewDealReplacesIt) {
     EXPECT_EQ(dealt.at("moves"), 0);
     EXPECT_EQ(SavedFile(saves.path()).at("current").at("fields").at("Piles"), dealt.at("piles"));
 }
+
+TEST_F(KeptDealTest, TheStatisticsPageOpensFromHomeAndPauseAndResetsOnlyOnTheSecondTap) {
+    GameRun run(saves.path(), GameRun::ReturningPlayer());
+    run.Script(Opening);
+    run.Script({"back", "advance 1", "press stats", "advance 1"});
+    EXPECT_EQ(run.Dump().at("popups").back(), "STATS_PAGE");
+    run.Script({"back", "advance 1", "back", "advance 1", "press home", "advance 1", "press Stats", "advance 1"});
+    ASSERT_EQ(run.Dump().at("popups").back(), "STATS_PAGE");
+    run.Script({"press Reset", "advance 0.5"});
+    EXPECT_EQ(run.Dump().at("stats").at("All").at("Played"), 1) << "one tap only asks";
+    run.Script({"press Reset", "advance 0.5"});
+    EXPECT_EQ(run.Dump().at("stats").at("All").at("Played"), 0);
+    EXPECT_EQ(engine::SaveStore::Instance().Get("stats")->at("fields").at("All").at("Played"), 0);
+}

@@ -22,7 +22,7 @@ struct Frame {
 
 class Walk {
 public:
-    explicit Walk(const Limits& limits) : limits(limits), started(Clock::now()) {}
+    explicit Walk(const Limits& budget) : limits(budget), started(Clock::now()) {}
 
     Outcome Run(Position start) {
         if (HasFrozenCard(start)) return Finish(Result::Type::UNSOLVABLE);

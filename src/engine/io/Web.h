@@ -19,7 +19,7 @@ class WebRequest {
 public:
     using Callback = std::function<void(WebRequest&)>;
 
-    explicit WebRequest(std::string url) : url(std::move(url)) {}
+    explicit WebRequest(std::string address) : url(std::move(address)) {}
 
     // Runs the callback when the request completes (from PollCompleted), or at once when it has
     // completed already.

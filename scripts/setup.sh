@@ -11,6 +11,7 @@ packages=(
   nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libcpp-httplib-dev
   librsvg2-dev libcairo2-dev kdegames-card-data-kf5
   fonts-material-design-icons-iconfont fonts-dejavu-core
+  clang libfuzzer-14-dev
 )
 
 missing=()

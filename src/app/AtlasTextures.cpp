@@ -48,6 +48,9 @@ SDL_Texture* AtlasTextures::AddTexture(const engine::AtlasInfo& atlas, SurfacePt
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    // Pictures are drawn smaller or larger than baked; filtered, their curves stay smooth in an
+    // offscreen frame as in a window, whatever hint the front end set.
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return textures_.emplace(atlas.name, std::move(texture)).first->second.get();
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
@@ -23,7 +22,10 @@ GameObject* NamedAncestor(GameObject* object, std::string_view name) {
 
 GameObject* FrontMostNamed(std::string_view name) {
     const auto& entries = engine::Scene::Get().BuildPaintList().entries();
-    for (const auto& entry : std::views::reverse(entries)) {
+    // Reverse iterators rather than a reversed view: clang 14 (the fuzz build) cannot compile
+    // libstdc++ 12's views.
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        const auto& entry = *it;
         if (entry.alpha <= 0 || !entry.gameObject->activeInHierarchy()) continue;
         if (auto* found = NamedAncestor(entry.gameObject, name)) return found;
     }

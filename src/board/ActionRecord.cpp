@@ -32,6 +32,7 @@ void ActionRecord::Undo() {
     const MoveAction action = std::move(Stacks.back());
     Stacks.pop_back();
     DoAction(action, true);
+    if (Undone) Undone();
     // Moves older than the last five can no longer be reached.
     if (Count() == 0) Stacks.clear();
 }
@@ -39,6 +40,20 @@ void ActionRecord::Undo() {
 void ActionRecord::Clear() {
     Stacks.clear();
     SetCount(0);
+}
+
+void ActionRecord::Restore(std::vector<MoveAction> moves) {
+    Clear();
+    // One step at a time, so the undo button hears of the first move as it would in play.
+    for (MoveAction& move : moves) {
+        Stacks.push_back(std::move(move));
+        SetCount(Count() + 1);
+    }
+}
+
+std::vector<MoveAction> ActionRecord::Undoable() const {
+    const auto reachable = std::min(Stacks.size(), static_cast<std::size_t>(Count()));
+    return {Stacks.end() - static_cast<std::ptrdiff_t>(reachable), Stacks.end()};
 }
 
 void ActionRecord::DoAction(const MoveAction& action, bool undo) {

@@ -19,6 +19,8 @@ public:
     engine::GameObject* Exchange = nullptr;
     // Fires true when the first undoable move arrives, false when none is left.
     std::function<void(bool)> StackChange;
+    // Fires each time a move is taken back (the statistics count deals won without undo).
+    std::function<void()> Undone;
 
     // The record of the table, set when its object is created.
     [[nodiscard]] static ActionRecord* Instance() { return _instance.Get(); }
@@ -31,6 +33,11 @@ public:
     void Push(MoveAction action);
     void Undo();
     void Clear();
+    // The moves that could be taken back when the deal was saved, oldest first, without carrying
+    // them out again.
+    void Restore(std::vector<MoveAction> moves);
+    // The moves that can be taken back now, oldest first.
+    [[nodiscard]] std::vector<MoveAction> Undoable() const;
 
 private:
     void DoAction(const MoveAction& action, bool undo);

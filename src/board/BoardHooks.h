@@ -8,6 +8,8 @@
 
 #include "deal/CardTypes.h"
 
+class Tableau;
+
 // The move counter and clock of the top banner.
 class BoardBanner {
 public:
@@ -15,8 +17,10 @@ public:
 
     [[nodiscard]] virtual int StepCounter() const = 0;
     virtual void SetStepCounter(int value) = 0;
-    // Seconds on the clock.
+    // Seconds on the clock at its last stop.
     [[nodiscard]] virtual float Time() const = 0;
+    // Seconds on the clock now, running or not.
+    [[nodiscard]] virtual float Elapsed() const = 0;
     virtual void StartTimer() = 0;
     virtual void StopTimer() = 0;
     // Something covers the table: the clock holds until ContinueTimer.
@@ -24,6 +28,8 @@ public:
     virtual void ContinueTimer() = 0;
     // Move count 0, clock 00:00, waiting for the deal's first move.
     virtual void Reset() = 0;
+    // A saved deal's counter and clock, the clock running on from `seconds` when `running`.
+    virtual void Continue(int moves, float seconds, bool running) = 0;
 };
 
 struct BoardTutorialHooks {
@@ -33,6 +39,9 @@ struct BoardTutorialHooks {
     std::function<void()> HideHand;
     // Starts the tutorial at its welcome step.
     std::function<void()> ShowWelcome;
+    // Whether a move from one pile onto another (the stock onto the waste for a draw) may be
+    // made now: while the tutorial shows, only the move it teaches.
+    std::function<bool(const Tableau* from, const Tableau* to)> Allows;
 };
 
 struct BoardHooks {

@@ -8,7 +8,9 @@
 #include "board/FoundationDeck.h"
 #include "board/HintHelper.h"
 #include "data/CardDatabase.h"
+#include "data/CurrentDealStore.h"
 #include "data/DataManager.h"
+#include "deal/CardSerializer.h"
 #include "deal/ChessData.h"
 #include "deal/Configs.h"
 #include "engine/core/RectTransform.h"
@@ -40,16 +42,7 @@ void CardBoard::StartGame(GameType gameType, bool isNewGame) {
     if (game.Tutorial || game.Stage > 0) {
         data.CardData = CardDatabase::Instance().GetQLayerCardData();
         CallHook(hooks.GameStart, game.Stage, std::to_string(data.StagePersister->CardId), gameType, isNewGame);
-        const auto& list = ChessData::Instance()->GeneratorCards(isNewGame, data.CardData.CardArray, gameType);
-        std::vector<CardView*> objects;
-        for (int i = 0; i < static_cast<int>(list.size()); ++i) {
-            auto* card = GetCardObj(i)->GetComponent<CardView>();
-            card->SetData(*list.at(DealEntry(i)));
-            objects.push_back(card);
-        }
-        starterTableau->AddCards(objects);
-        Dealing = true;
-        engine::Invoke(this, "DistributeCards", DistributeDelay, [this] { DistributeCards(); });
+        BeginDeal(gameType, ChessData::Instance()->GeneratorCards(isNewGame, data.CardData.CardArray, gameType));
     } else {
         StartPuzzle();
     }
@@ -57,7 +50,35 @@ void CardBoard::StartGame(GameType gameType, bool isNewGame) {
     ScheduleAutoHint(DealHintDelay);
 }
 
+void CardBoard::BeginDeal(GameType gameType, const std::vector<CardDataPtr>& list) {
+    // The table this deal replaces is gone, also for a restart before the cards are down.
+    CurrentDealStore::Clear();
+    deal = {DataManager::Instance().CardData.ID, gameType, {}, {}};
+    used = {};
+    WatchUndo();
+    std::vector<CardView*> objects;
+    for (int i = 0; i < static_cast<int>(list.size()); ++i) {
+        deal.code += CardSerializer::CardToAlphabet(*list[static_cast<std::size_t>(i)]);
+        auto* card = GetCardObj(i)->GetComponent<CardView>();
+        card->SetData(*list.at(DealEntry(i)));
+        objects.push_back(card);
+    }
+    starterTableau->AddCards(objects);
+    Dealing = true;
+    engine::Invoke(this, "DistributeCards", DistributeDelay, [this] { DistributeCards(); });
+}
+
+void CardBoard::WatchUndo() {
+    ActionRecord* record = ActionRecord::Instance();
+    if (!record) return;
+    const engine::Handle<CardBoard> self(this);
+    record->Undone = [self] {
+        if (CardBoard* board = self.Get()) board->used.undo = true;
+    };
+}
+
 void CardBoard::Clear() {
+    inPlay_ = false;
     foundationDeck->Clear();
     starterTableau->Clear();
     FlipsTableau->Clear();
@@ -91,6 +112,7 @@ std::vector<CardView*> CardBoard::GetTableuOpenCards(int tableu) const { return 
 void CardBoard::DistributeCards() {
     Dealing = false;
     CardRoot->DistrubuteCard(starterTableau->RemoveTops(TableauCards));
+    inPlay_ = true;
 }
 
 void CardBoard::StartPuzzle() {
@@ -143,12 +165,7 @@ void CardBoard::LayOutPuzzle() {
 
 void CardBoard::OnEvent(const UBusEvent& e) {
     switch (e.type) {
-        case UBusEventType::CARD_OPEN:
-            if (!CardRoot->GetCloseCards().empty()) return;
-            ShowCollect(true);
-            if (topBanner) topBanner->StopTimer();
-            UBus::Post(UBusEventType::PROPDECK_DISABLE);
-            return;
+        case UBusEventType::CARD_OPEN: OfferCollectWhenAllOpen(); return;
         case UBusEventType::CARD_CLOSE:
             if (CardRoot->GetCloseCards().empty()) return;
             ShowCollect(false);
@@ -175,6 +192,13 @@ void CardBoard::OnEvent(const UBusEvent& e) {
     }
 }
 
+void CardBoard::OfferCollectWhenAllOpen() {
+    if (!CardRoot->GetCloseCards().empty()) return;
+    ShowCollect(true);
+    if (topBanner) topBanner->StopTimer();
+    UBus::Post(UBusEventType::PROPDECK_DISABLE);
+}
+
 void CardBoard::CountPlayerMove() {
     AddStep();
     autoCollectCount = 0;
@@ -192,3 +216,7 @@ void CardBoard::ScheduleAutoHint(float delay) {
 bool CardBoard::TutorialShowing() const { return hooks.tutorial.IsShowing && hooks.tutorial.IsShowing(); }
 
 void CardBoard::TutorialNext() const { CallHook(hooks.tutorial.Next); }
+
+bool CardBoard::TutorialAllows(const Tableau* from, const Tableau* to) const {
+    return !hooks.tutorial.Allows || hooks.tutorial.Allows(from, to);
+}

@@ -3,9 +3,13 @@
 // layout), turns touches into moves that the piles allow, keeps the per-deal counters, runs the
 // automatic foundation moves, offers and runs the final auto-collect, books the win, and runs
 // the magic wand's column choice. The rules of play stay with the piles and the pile groups.
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "board/BoardHooks.h"
+#include "data/CurrentDeal.h"
+#include "deal/CardData.h"
 #include "deal/CardTypes.h"
 #include "engine/core/Component.h"
 #include "engine/core/EventSystem.h"
@@ -21,6 +25,22 @@ class FlipsTableau;
 class FoundationDeck;
 class StarterTableau;
 class Tableau;
+
+// Which deal is on the table: for the saved table, the driver's dump and the statistics.
+struct DealIdentity {
+    int id = 0;
+    GameType kind = GameType::Winning;
+    std::string code;
+    // "YYYY-MM-DD" for the day's deal.
+    std::string date;
+};
+
+// The helpers the player has used on the deal in play.
+struct DealHelpers {
+    bool hint = false;
+    bool undo = false;
+    bool wand = false;
+};
 
 class CardBoard : public engine::Component,
                   public engine::IPointerDownHandler,
@@ -71,6 +91,8 @@ public:
     int autoCollectCount = 0;
     // Stock draws since the player's last move.
     int FlipCount = 0;
+    DealIdentity deal;
+    DealHelpers used;
 
     void Awake() override;
 
@@ -83,8 +105,20 @@ public:
     [[nodiscard]] bool ReallyStarted() const { return BeginTiming; }
     [[nodiscard]] ::StarterTableau* StarterTableau() const { return starterTableau; }
     [[nodiscard]] bool IsCollectOffered() const;
+    [[nodiscard]] bool TutorialShowing() const;
+    // Every move while no tutorial shows; during it only the move it teaches.
+    [[nodiscard]] bool TutorialAllows(const Tableau* from, const Tableau* to) const;
     // The deal is being collected or is won: nothing is left to play on it.
     [[nodiscard]] bool IsDealOver() const { return dealOver_; }
+
+    // Dealt and neither won nor cleared away: the table is worth keeping.
+    [[nodiscard]] bool DealInPlay() const { return inPlay_; }
+    // No finger on the table and no card moving: the last move is complete.
+    [[nodiscard]] bool AtRest() const;
+    [[nodiscard]] CurrentDeal Snapshot() const;
+    // Lays a saved table out as it was, at once, without a new deal's bookkeeping. The table must
+    // have been checked (CurrentDeal::FindFault).
+    void Resume(const CurrentDeal& saved);
 
     void SetTableuTutorial(int tableu, bool floatUp);
     void SetFoundationTutorial(int stackId, bool floatUp);
@@ -123,14 +157,20 @@ private:
     void CountPlayerMove();
     void AddStep();
     void ScheduleAutoHint(float delay);
-    [[nodiscard]] bool TutorialShowing() const;
     void TutorialNext() const;
+
+    void BeginDeal(GameType gameType, const std::vector<CardDataPtr>& list);
+    void OfferCollectWhenAllOpen();
+    void WatchUndo();
+    [[nodiscard]] std::vector<std::pair<std::string, Tableau*>> NamedPiles() const;
+    [[nodiscard]] Tableau* PileNamed(const std::string& name) const;
 
     // Reads, once per deal, whether this win is the day's first; the win time is written after.
     void NoteFirstWin();
 
     std::vector<engine::RaycastResult> hits_;
     bool dealOver_ = false;
+    bool inPlay_ = false;
     // The pointer of the touch in progress: other fingers are ignored until it is lifted.
     int touchPointer_ = 0;
 };

@@ -8,6 +8,7 @@
 #include "board/CardDeck.h"
 #include "board/FoundationDeck.h"
 #include "data/CardDatabase.h"
+#include "data/CurrentDealStore.h"
 #include "data/DataManager.h"
 #include "engine/time/Timers.h"
 #include "table/AudioManager.h"
@@ -42,6 +43,8 @@ void CardBoard::NoteFirstWin() {
 void CardBoard::Win() {
     // A deal finished by hand books no win time, so the day's first win is still to be read.
     NoteFirstWin();
+    inPlay_ = false;
+    CurrentDealStore::Clear();
     DataManager& data = DataManager::Instance();
     data.Time = topBanner ? topBanner->Time() : 0;
     data.MoveCount = topBanner ? topBanner->StepCounter() : 0;
@@ -68,6 +71,9 @@ void CardBoard::AutoCollect() {
     ShowCollect(false);
     if (topBanner) topBanner->StopTimer();
     NoteFirstWin();
+    // The win is booked below: a restart from here on must not bring the deal back to win twice.
+    inPlay_ = false;
+    CurrentDealStore::Clear();
     // Each card the chain collects counts one move; the win books that count, so the finish
     // report carries it too rather than the last deal's.
     const int finalMoves = (topBanner ? topBanner->StepCounter() : 0) + CardsLeftToCollect();

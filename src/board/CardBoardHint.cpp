@@ -47,6 +47,7 @@ void CardBoard::CheckAutoHint() {
 }
 
 void CardBoard::Hint() {
+    used.hint = true;
     std::vector<MoveAction> actions;
     for (CardView* card : CardRoot->LastCards())
         if (foundationDeck->CanAddCard(card))

@@ -115,7 +115,8 @@ void CardBoard::Drop() {
         CardView* first = Cards.front();
         // A card never goes from one foundation to another, and only single cards go onto one.
         const bool fits = cardTableau && cardTableau->CanAddCard(first) &&
-                          (!IsFoundation(cardTableau) || (Cards.size() == 1 && !IsFoundation(first->tableau())));
+                          (!IsFoundation(cardTableau) || (Cards.size() == 1 && !IsFoundation(first->tableau()))) &&
+                          TutorialAllows(first->tableau(), cardTableau);
         if (fits) {
             ActionRecord::Instance()->Push(MoveAction(first->tableau(), cardTableau, Cards));
             CountPlayerMove();
@@ -131,13 +132,18 @@ void CardBoard::Drop() {
 void CardBoard::Tap() {
     if (IsBeginDraging || Cards.empty()) return;
     CardView* first = Cards.front();
-    if (Cards.size() == 1 && foundationDeck->CanAddCard(first)) {
+    const bool home = Cards.size() == 1 && foundationDeck->CanAddCard(first);
+    Tableau* column = !home && CardRoot->CanAddCard(first) ? CardRoot->GetAddCardTableu(first) : nullptr;
+    const Tableau* target = home ? foundationDeck->GetAddCardTableu(first) : column;
+    if (target && !TutorialAllows(first->tableau(), target)) {
+        for (CardView* card : Cards) card->DoShake();
+    } else if (home) {
         CountPlayerMove();
         foundationDeck->AddCard(first, true);
         TutorialNext();
-    } else if (CardRoot->CanAddCard(first)) {
+    } else if (column) {
         CountPlayerMove();
-        ActionRecord::Instance()->Push(MoveAction(first->tableau(), CardRoot->GetAddCardTableu(first), Cards));
+        ActionRecord::Instance()->Push(MoveAction(first->tableau(), column, Cards));
         TutorialNext();
     } else {
         for (CardView* card : Cards) card->DoShake();
@@ -149,6 +155,7 @@ void CardBoard::ChooseWandColumn() {
     for (const engine::RaycastResult& hit : GetCardsRootResults()) {
         auto* column = dynamic_cast<CardTableau*>(PileOf(hit));
         if (!column || !column->CanShowArrow()) continue;
+        used.wand = true;
         UBus::Post(UBusEventType::MAGICWAND_DRAW, WandMoves(column, column->DrawCard()));
         UBus::Post(UBusEventType::MAGICWAND_HIDE);
         // One column per choice, even when the finger covers several of its objects.

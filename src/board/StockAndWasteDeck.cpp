@@ -15,6 +15,10 @@ void StockAndWasteDeck::OnPointerClick(engine::PointerEventData& e) {
 
 void StockAndWasteDeck::Tap() {
     if (Dealing && *Dealing) return;
+    if (TutorialAllows && !TutorialAllows(starterTableau, flipsTableau)) {
+        if (CardView* top = starterTableau->LastCard()) top->DoShake();
+        return;
+    }
     if (starterTableau->Count() > 0)
         Draw();
     else

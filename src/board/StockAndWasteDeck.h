@@ -9,6 +9,7 @@
 
 class StarterTableau;
 class FlipsTableau;
+class Tableau;
 
 class StockAndWasteDeck : public engine::Component, public engine::IPointerClickHandler {
 public:
@@ -20,6 +21,8 @@ public:
     // next step, and the board's count of draws since the player's last move.
     std::function<void()> StepCounter;
     std::function<void()> TutorialNext;
+    // Whether the tutorial lets the stock be drawn now; a refused tap shakes the stock's top card.
+    std::function<bool(const Tableau* from, const Tableau* to)> TutorialAllows;
     int* FlipCount = nullptr;
     // The board's flag for a deal not yet dealt to the columns: the stock then holds them.
     const bool* Dealing = nullptr;

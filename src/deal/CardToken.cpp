@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "deal/TableNumbers.h"
+
 CardDataPtr CardToken::ToCardData() const {
     if (Id < 0 || Id > 51) throw std::out_of_range("card token id " + std::to_string(Id) + " is not a card (0-51)");
     auto card = std::make_shared<CardData>();
@@ -14,9 +16,9 @@ CardDataPtr CardToken::ToCardData() const {
 }
 
 void from_json(const nlohmann::json& json, CardToken& token) {
-    json.at("Id").get_to(token.Id);
+    token.Id = ReadInt(json, "Id");
     json.at("Flip").get_to(token.Flip);
-    token.Gem = json.value("Gem", 0);
+    token.Gem = ReadInt(json, "Gem", 0);
 }
 
 void to_json(nlohmann::json& json, const CardToken& token) {

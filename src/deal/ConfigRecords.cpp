@@ -2,17 +2,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include "deal/TableNumbers.h"
+
 std::string ConfLevelUp::ToString() const { return nlohmann::json(*this).dump(); }
 
 void from_json(const nlohmann::json& json, ConfigIdCount& record) {
-    record = ConfigIdCount(json.at("Id").get<int>(), json.at("Count").get<int>());
+    record = ConfigIdCount(ReadInt(json, "Id"), ReadInt(json, "Count"));
 }
 void to_json(nlohmann::json& json, const ConfigIdCount& record) {
     json = {{"Id", record.Id}, {"Count", record.Count}};
 }
 
 void from_json(const nlohmann::json& json, ConfCardData& record) {
-    json.at("ID").get_to(record.ID);
+    record.ID = ReadInt(json, "ID");
     json.at("CardArray").get_to(record.CardArray);
 }
 void to_json(nlohmann::json& json, const ConfCardData& record) {
@@ -20,12 +22,12 @@ void to_json(nlohmann::json& json, const ConfCardData& record) {
 }
 
 void from_json(const nlohmann::json& json, ConfDynamic& record) {
-    json.at("ID").get_to(record.ID);
-    json.at("BeginIndex").get_to(record.BeginIndex);
-    json.at("EndIndex").get_to(record.EndIndex);
-    json.at("NewbieCount").get_to(record.NewbieCount);
-    json.at("WinCount").get_to(record.WinCount);
-    json.at("FailCount").get_to(record.FailCount);
+    record.ID = ReadInt(json, "ID");
+    record.BeginIndex = ReadInt(json, "BeginIndex");
+    record.EndIndex = ReadInt(json, "EndIndex");
+    record.NewbieCount = ReadInt(json, "NewbieCount");
+    record.WinCount = ReadInt(json, "WinCount");
+    record.FailCount = ReadInt(json, "FailCount");
 }
 void to_json(nlohmann::json& json, const ConfDynamic& record) {
     json = {{"ID", record.ID},           {"BeginIndex", record.BeginIndex}, {"EndIndex", record.EndIndex},
@@ -33,21 +35,21 @@ void to_json(nlohmann::json& json, const ConfDynamic& record) {
 }
 
 void from_json(const nlohmann::json& json, ConfLevelUp& record) {
-    json.at("ID").get_to(record.ID);
-    json.at("Exp").get_to(record.Exp);
-    record.TaskExp = json.value("TaskExp", std::vector<int>{});
+    record.ID = ReadInt(json, "ID");
+    record.Exp = ReadInt(json, "Exp");
+    record.TaskExp = ReadInts(json, "TaskExp");
 }
 void to_json(nlohmann::json& json, const ConfLevelUp& record) {
     json = {{"ID", record.ID}, {"Exp", record.Exp}, {"TaskExp", record.TaskExp}};
 }
 
 void from_json(const nlohmann::json& json, ConfRoulette& record) {
-    json.at("ID").get_to(record.ID);
+    record.ID = ReadInt(json, "ID");
     json.at("Reward").get_to(record.Reward);
     json.at("Icon").get_to(record.Icon);
     record.Reset = json.value("Reset", false);
-    json.at("Weight").get_to(record.Weight);
-    record.AfterWeight = json.value("AfterWeight", 0);
+    record.Weight = ReadInt(json, "Weight");
+    record.AfterWeight = ReadInt(json, "AfterWeight", 0);
 }
 void to_json(nlohmann::json& json, const ConfRoulette& record) {
     json = {{"ID", record.ID},         {"Reward", record.Reward}, {"Icon", record.Icon},
@@ -55,8 +57,8 @@ void to_json(nlohmann::json& json, const ConfRoulette& record) {
 }
 
 void from_json(const nlohmann::json& json, ConfActivateCount& record) {
-    json.at("ID").get_to(record.ID);
-    json.at("Count").get_to(record.Count);
+    record.ID = ReadInt(json, "ID");
+    record.Count = ReadInt(json, "Count");
 }
 void to_json(nlohmann::json& json, const ConfActivateCount& record) {
     json = {{"ID", record.ID}, {"Count", record.Count}};

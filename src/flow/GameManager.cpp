@@ -3,7 +3,9 @@
 #include <cstddef>
 
 #include "board/CardBoard.h"
+#include "board/DealKeeper.h"
 #include "data/CardDatabase.h"
+#include "data/CurrentDealStore.h"
 #include "data/DataManager.h"
 #include "engine/core/CanvasGroup.h"
 #include "engine/core/GameObject.h"
@@ -89,7 +91,22 @@ void GameManager::OnDestroy() {
 void GameManager::StartGame() {
     TarnADManager::Instance()->ShowBanner();
     ShowTable(true);
+    if (ResumeKeptDeal()) return;
     StartGame(Game().GameType);
+}
+
+bool GameManager::ResumeKeptDeal() {
+    if (!cardBoard || cardBoard->DealInPlay()) return false;
+    const auto kept = CurrentDealStore::Load();
+    if (!kept) return false;
+    cardBoard->Resume(*kept);
+    Render();
+    HideResultPage();
+    return true;
+}
+
+void GameManager::KeepDeal() {
+    if (dealKeeper) dealKeeper->KeepNow();
 }
 
 void GameManager::StartGame(GameType gameType) {
@@ -116,14 +133,19 @@ void GameManager::OnBack() {
         top->OnBack();
         return;
     }
-    // A won deal offers nothing to pause: its replay would undo the win streak.
-    if (tableShown_ && cardBoard && !cardBoard->IsDealOver()) popupMananger->PopUp(PopupWidget::PauseGame, true);
+    // A won deal offers nothing to pause: its replay would undo the win streak. The lesson's
+    // table is left only by winning it.
+    if (tableShown_ && cardBoard && !cardBoard->IsDealOver() && !cardBoard->TutorialShowing())
+        popupMananger->PopUp(PopupWidget::PauseGame, true);
 }
 
-void GameManager::OnApplicationQuit() { DataManager::Instance().SaveAll(); }
+void GameManager::OnApplicationQuit() {
+    KeepDeal();
+    DataManager::Instance().SaveAll();
+}
 
 void GameManager::OnApplicationPause(bool paused) {
-    if (paused) DataManager::Instance().SaveAll();
+    if (paused) OnApplicationQuit();
 }
 
 void GameManager::Replay(bool replay) {
@@ -220,6 +242,7 @@ void GameManager::HandleChecked(PopupWidget widget, engine::GameObject*) {
     switch (widget) {
         case PopupWidget::CHESS_RESULT:
             PlayClick();
+            ShowTable(true);
             StartGame(GameType::Winning);
             break;
         case PopupWidget::NEWGAME_MENU:
@@ -237,6 +260,9 @@ void GameManager::HandleCancle(PopupWidget widget, engine::GameObject*) {
 void GameManager::PlayCelebration() {
     const auto openResult = [this] {
         if (WinEffectManager) WinEffectManager->Stop();
+        // The celebration leaves the cards wherever its chain stopped; they would show around the
+        // result page's edges. The next deal brings the table back.
+        ShowTable(false);
         if (popupMananger) popupMananger->PopUp(PopupWidget::CHESS_RESULT, false);
     };
     if (!WinEffectManager || !cardBoard) {

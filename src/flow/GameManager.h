@@ -18,6 +18,7 @@ class GameObject;
 class Image;
 }  // namespace engine
 class CardBoard;
+class DealKeeper;
 class PopupManager;
 class WinEffectManager;
 
@@ -37,6 +38,8 @@ public:
     // The atlas of every card back (one atlas holds them all).
     std::string CardBackAtlas = "card_back";
     ::WinEffectManager* WinEffectManager = nullptr;
+    // Keeps the deal in play across restarts.
+    DealKeeper* dealKeeper = nullptr;
 
     void Awake() override;
     // Templates fill the fields after the component is added, so the popup callbacks are joined
@@ -49,6 +52,8 @@ public:
     void OnEnable() override;
     void OnDestroy() override;
 
+    // From the home page: the deal left unfinished, when one is kept, else a deal of the persisted
+    // kind.
     void StartGame();
     void StartGame(GameType gameType);
     void ShowHomePage();
@@ -64,6 +69,9 @@ public:
 
 private:
     void Replay(bool replay);
+    // Brings a kept unfinished deal back onto an empty table; false when there is none to resume.
+    bool ResumeKeptDeal();
+    void KeepDeal();
     void Render();
     void DrawDesk();
     void ShowCardEffect();

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 #include <memory>
-#include <optional>
+#include <vector>
 
 #include "data/DataManager.h"
 #include "engine/core/GameObject.h"
@@ -24,12 +24,15 @@ void ShowEffect(CardEffect effect, bool preview) {
     if (EffectManager* effects = EffectManager::Instance()) effects->Show(effect, preview);
 }
 
-// The one redraw the table needs after an apply: the first aspect that changed, desk first.
-std::optional<UBusEventType> RefreshFor(const ThemePersister& before, const ThemePersister& after) {
-    if (before.CardDesk != after.CardDesk) return UBusEventType::DESK_REFRESH;
-    if (before.CardBackGround != after.CardBackGround) return UBusEventType::CARD_BG_REFRESH;
-    if (before.PokeType != after.PokeType) return UBusEventType::CARD_FRONT_REFRESH;
-    return std::nullopt;
+// Every redraw the table needs after an apply, desk first. One event for the first changed aspect
+// alone left the rest of the table on the old faces or back (or on none: the desk's redraw swaps
+// the face atlas under cards that were never told).
+std::vector<UBusEventType> RefreshesFor(const ThemePersister& before, const ThemePersister& after) {
+    std::vector<UBusEventType> refreshes;
+    if (before.CardDesk != after.CardDesk) refreshes.push_back(UBusEventType::DESK_REFRESH);
+    if (before.CardBackGround != after.CardBackGround) refreshes.push_back(UBusEventType::CARD_BG_REFRESH);
+    if (before.PokeType != after.PokeType) refreshes.push_back(UBusEventType::CARD_FRONT_REFRESH);
+    return refreshes;
 }
 
 }  // namespace
@@ -71,7 +74,7 @@ void DeskPreview::Apply() {
     DataManager& data = DataManager::Instance();
     const std::shared_ptr<ThemePersister> before = data.Theme;
     data.Theme = data.PreTheme;
-    if (const auto refresh = RefreshFor(*before, *data.Theme)) UBus::Post(*refresh);
+    for (const UBusEventType refresh : RefreshesFor(*before, *data.Theme)) UBus::Post(refresh);
     if (auto* page = gameObject()->GetComponentInParent<PopUpPage>()) page->OnCloseClick();
     data.Save(DataManager::ThemeTag);
 }

@@ -74,6 +74,7 @@ void SettingPage::OnToggle(bool isOn) {
 }
 
 void SettingPage::ShowSwitch(bool isOn) {
+    if (SoundIcon) SoundIcon->sprite = isOn ? SoundOnSprite : SoundOffSprite;
     if (!switchButton) return;
     switchButton->SetIsOn(isOn, false);
     if (auto* picture = switchButton->gameObject()->GetComponent<engine::Image>())

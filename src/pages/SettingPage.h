@@ -6,6 +6,7 @@
 #include "flow/PopUpPage.h"
 
 namespace engine {
+class Image;
 class Toggle;
 }
 
@@ -16,6 +17,8 @@ public:
     // Its child "Cursor" is the knob.
     engine::Toggle* switchButton = nullptr;
     engine::RectTransform* Border = nullptr;
+    // The speaker beside the switch: it shows whether the sound is on or muted.
+    engine::Image* SoundIcon = nullptr;
     engine::Vec2 MenuStart;
     engine::Vec2 MenuEnd;
 
@@ -24,6 +27,8 @@ public:
     // The switch pictures for on and off.
     static constexpr const char* SwitchOnSprite = "CommonUI/toggle_on";
     static constexpr const char* SwitchOffSprite = "CommonUI/toggle_off";
+    static constexpr const char* SoundOnSprite = "CommonUI/icon_sound_on";
+    static constexpr const char* SoundOffSprite = "CommonUI/icon_sound_off";
 
     // "Sound" flips the sound; any other name only clicks.
     void OnClick(const std::string& evt);
@@ -33,6 +38,6 @@ public:
     void OnEnable() override;
 
 private:
-    // Switch value, picture and knob, without telling the switch's listeners.
+    // Switch value, picture, knob and speaker, without telling the switch's listeners.
     void ShowSwitch(bool isOn);
 };

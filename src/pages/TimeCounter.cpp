@@ -52,6 +52,16 @@ void TimeCounter::Continue() {
     StartRefresh();
 }
 
+void TimeCounter::ContinueFrom(float seconds, bool running) {
+    duration = running ? 0 : seconds;
+    carried_ = seconds;
+    start = Now();
+    paused_ = false;
+    live_ = running;
+    StartRefresh();
+    Display(seconds);
+}
+
 void TimeCounter::Reset() {
     duration = 0;
     carried_ = 0;

@@ -25,6 +25,11 @@ public:
     void Continue();
     void Reset();
     [[nodiscard]] float Timer() const { return duration; }
+    // What the clock shows now, to the fraction of a second: the running time, or the time it
+    // was stopped at.
+    [[nodiscard]] float Shown() const { return live_ ? Elapsed() : duration; }
+    // Shows `seconds` and, when `running`, counts on from there as if it had never stopped.
+    void ContinueFrom(float seconds, bool running);
 
     // "mm:ss" of whole seconds, negative parts as 0; minutes are never capped ("125:09").
     [[nodiscard]] static std::string Format(float seconds);

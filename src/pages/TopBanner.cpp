@@ -13,3 +13,8 @@ void TopBanner::Reset() {
     Counter->StopCounter();
     Counter->Reset();
 }
+
+void TopBanner::Continue(int moves, float seconds, bool running) {
+    SetStepCounter(moves);
+    Counter->ContinueFrom(seconds, running);
+}

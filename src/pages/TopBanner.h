@@ -20,6 +20,8 @@ public:
     void PauseTimer() override { Counter->Pause(); }
     void ContinueTimer() override { Counter->Continue(); }
     [[nodiscard]] float Time() const override { return Counter->Timer(); }
+    [[nodiscard]] float Elapsed() const override { return Counter->Shown(); }
+    void Continue(int moves, float seconds, bool running) override;
     // Move count 0 and the clock at 00:00, standing still until the deal's first move.
     void Reset() override;
 };

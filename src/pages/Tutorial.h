@@ -1,7 +1,8 @@
 #pragma once
 // The guided first deal: darkens the table, types one instruction at a time into a panel, lifts
 // the piles the instruction is about above the dark overlay and points at the card to play with
-// a hand. Any successful move advances it one step; after the last one it hides for good.
+// a hand, which shows the drag from the card to its place. Only the move a step teaches is taken,
+// and it advances the lesson one step; after the last one it hides for good.
 #include <array>
 #include <functional>
 #include <string>
@@ -16,6 +17,8 @@
 #include "engine/time/Typewriter.h"
 
 class CardBoard;
+class CardView;
+class Tableau;
 
 class Tutorial : public engine::Component {
 public:
@@ -63,6 +66,22 @@ public:
     void ShowHand();
     // Ends the tutorial for good.
     void HideInfoPanel();
+    // Whether the move from one pile onto another (the stock onto the waste for a draw) may be
+    // made: any move while the tutorial is not showing, else only the one the step teaches.
+    [[nodiscard]] bool Allows(const Tableau* from, const Tableau* to) const;
+
+    // The move the current step teaches: from one pile onto another, and the card it takes (none
+    // for a draw from the stock). All null while it teaches no move on the table.
+    struct TaughtMove {
+        Tableau* from = nullptr;
+        CardView* card = nullptr;
+        Tableau* to = nullptr;
+    };
+    [[nodiscard]] TaughtMove Taught() const;
+
+    // The time the hand takes to show a drag, and its rest at either end.
+    static constexpr float DragTime = 1.0f;
+    static constexpr float DragRest = 0.5f;
 
     void Awake() override { _instance = this; }
 
@@ -78,9 +97,14 @@ private:
     void LiftFoundation(int pile, bool floatUp) const;
     void LiftStock(bool floatUp) const;
     void LiftWaste(bool floatUp) const;
-    // Puts the hand on a world position (`above` world units higher).
-    void PointAt(engine::Vec3 world, float above = 0);
-    void PointAtColumn(int column, float above = 0);
+    // Puts the hand on a world position, turned so that the picture stays on the screen.
+    void PointAt(engine::Vec3 world);
+    // The hand on the card the step moves, showing the drag onto its place again and again; on
+    // the stock for a draw.
+    void PointAtLesson();
+    void ShowDrag(engine::Vec3 from, engine::Vec3 to);
+    // The picture reaches right of the fingertip; past this world x it is turned to the left.
+    void TurnHand(float rightmost);
     void RaiseAutoMove(bool raise);
     // The lesson of each step; the delayed part counts from the start of typing.
     void RunEarlySteps();

@@ -14,6 +14,7 @@
 #include "engine/time/Animator.h"
 #include "platform/AnimatorCallback.h"
 #include "scenes/CardTemplate.h"
+#include "scenes/PopupTemplates.h"
 #include "scenes/TableClips.h"
 #include "scenes/TableLayout.h"
 #include "scenes/TableParts.h"
@@ -143,7 +144,7 @@ MagicWandView* BuildMagicWand(GameObject* root) {
 engine::Button* BuildAutoCollectButton(GameObject* root, CardBoard* board) {
     GameObject* object = Placed(root, "AutoCollect", BottomCentre, {0, ButtonY}, {380, 120});
     SortAbove(object, ButtonOrder);
-    AddImage(object, "CommonUI/button_green", Color::White(), true);
+    PopupTemplates::SlicePill(AddImage(object, "CommonUI/button_green", Color::White(), true), 120);
     AddLabel(object, "Auto Collect", 44);
     auto* button = object->AddComponent<engine::Button>();
     button->onClick.AddListener([board] { board->AutoCollect(); });
@@ -158,6 +159,7 @@ void WireStockTap(StockAndWasteDeck* stockTap, CardBoard* board) {
         if (board->topBanner) board->topBanner->SetStepCounter(board->topBanner->StepCounter() + 1);
     };
     stockTap->TutorialNext = [board] { CallHook(board->hooks.tutorial.Next); };
+    stockTap->TutorialAllows = [board](const Tableau* from, const Tableau* to) { return board->TutorialAllows(from, to); };
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "scenes/GameAutoplay.h"
 
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "board/CardBoard.h"
@@ -11,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "flow/PopUpPage.h"
 #include "flow/PopupManager.h"
+#include "pages/Tutorial.h"
 #include "scenes/TableScene.h"
 #include "table/CardView.h"
 
@@ -22,6 +24,8 @@ constexpr float QuietTime = 0.4f;
 constexpr float SettleLimit = 15;
 constexpr float WinWait = 60;
 constexpr int PlanLimit = 30;
+// The lesson has nine steps; a few more tries cover the welcome still typing.
+constexpr int LessonLimit = 40;
 constexpr int DragSteps = 8;
 constexpr int SolveTimeoutMs = 30000;
 constexpr std::size_t SolveMemory = std::size_t{512} << 20;
@@ -81,6 +85,7 @@ public:
 
     AutoplayReport Play() {
         Settle();
+        PlayLesson();
         std::vector<PlayMove> plan = Plan();
         std::size_t next = 0;
         while (!Collect() && !ReadPiles(table_).IsWon()) {
@@ -103,6 +108,36 @@ public:
     }
 
 private:
+    // The tutorial takes only the moves it teaches: its deal is played by the lesson up to the
+    // auto-collect, as a new player following the hand would.
+    void PlayLesson() {
+        const Tutorial* tutorial = Tutorial::Instance();
+        for (int tries = 0; tutorial && tutorial->IsShowing() && !board_.IsCollectOffered(); ++tries) {
+            if (tries == LessonLimit) throw std::invalid_argument("autoplay: the tutorial teaches no move");
+            const Tutorial::TaughtMove taught = tutorial->Taught();
+            if (!taught.to) {
+                host_.advance(QuietTime);
+                continue;
+            }
+            std::optional<std::string> error;
+            if (taught.card)
+                error = DragCard(CardName(IndexOf(*taught.card)), PileNameOf(taught.to), DragSteps, host_.gestures);
+            else
+                error = TapStock(host_.gestures);
+            if (error) throw std::invalid_argument("autoplay: " + *error);
+            ++report_.moves;
+            Settle();
+        }
+    }
+
+    [[nodiscard]] std::string PileNameOf(const Tableau* pile) const {
+        for (std::size_t i = 0; i < table_.columns.size(); ++i)
+            if (table_.columns[i] == pile) return "column" + std::to_string(i);
+        for (std::size_t i = 0; i < table_.foundations.size(); ++i)
+            if (table_.foundations[i] == pile) return "foundation" + std::to_string(i);
+        return "waste";
+    }
+
     std::vector<PlayMove> Plan() {
         if (++report_.plans > PlanLimit) throw std::invalid_argument("autoplay: the table keeps leaving the solver's plan");
         const PlayPiles piles = ReadPiles(table_);

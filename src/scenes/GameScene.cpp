@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "board/CardBoard.h"
+#include "board/DealKeeper.h"
 #include "data/DataManager.h"
 #include "engine/core/Button.h"
 #include "engine/core/Canvas.h"
@@ -86,9 +87,12 @@ GameManager* AddGameManager(GameObject* root, const TableObjects& table, CardBoa
     manager->cardBoard = board;
     manager->popupMananger = popups;
     manager->CardContent = table.root->GetComponent<engine::CanvasGroup>();
-    manager->DeskBack = table.gameBoard->GetComponent<engine::Image>();
+    manager->DeskBack = table.desk;
     for (std::string_view desk : CardDeskNames) manager->DeskAtlass.emplace_back(desk);
     manager->WinEffectManager = celebration;
+    auto* keeper = root->AddComponent<DealKeeper>();
+    keeper->board = board;
+    manager->dealKeeper = keeper;
     root->AddComponent<StopWatcher>()->manager = manager;
     return manager;
 }
@@ -182,7 +186,12 @@ void OnBack() {
     if (GameManager* manager = FindGameManager()) manager->OnBack();
 }
 
-void OnQuit() { DataManager::Instance().SaveAll(); }
+void OnQuit() {
+    if (GameManager* manager = FindGameManager())
+        manager->OnApplicationQuit();
+    else
+        DataManager::Instance().SaveAll();
+}
 
 void OnBackground(bool paused) {
     if (GameManager* manager = FindGameManager())

@@ -118,8 +118,12 @@ engine::Text* BannerField(GameObject* banner, const char* name, const char* icon
 GameObject* NoticeIcons(GameObject* panel, MagicWandNotice* notice) {
     GameObject* icons = panel->AddChild("Icons");
     icons->transform()->SetAnchoredPosition({0, 170});
-    for (const char* icon : {"icon_magic_wand", "icon_hint", "icon_undo"})
-        notice->PropIcons.push_back(AddImage(icons, icon, CommonUI(icon), {220, 220})->gameObject());
+    // The icons are white, drawn for the dark menu bar; the offer's panel is light.
+    for (const char* icon : {"icon_magic_wand", "icon_hint", "icon_undo"}) {
+        engine::Image* picture = AddImage(icons, icon, CommonUI(icon), {220, 220});
+        picture->color = DarkText;
+        notice->PropIcons.push_back(picture->gameObject());
+    }
     return icons;
 }
 

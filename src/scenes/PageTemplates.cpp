@@ -137,7 +137,9 @@ engine::GameObject* SettingPage(engine::GameObject* parent) {
     engine::GameObject* sheet = page->Border->gameObject();
     PopupTemplates::AddPanelPicture(sheet);
     AddText(sheet, "Title", "Settings", TitleSize, {700, 100}, {0, 260})->color = DarkText;
-    AddImage(sheet, "SoundIcon", "CommonUI/icon_sound_on", {100, 100}, {-330, 60});
+    // The icons are white; tinted like the text beside them, they show on the light panel.
+    page->SoundIcon = AddImage(sheet, "SoundIcon", ::SettingPage::SoundOnSprite, {100, 100}, {-330, 60});
+    page->SoundIcon->color = DarkText;
     AddText(sheet, "SoundLabel", "Sound", BodySize, {300, 100}, {-120, 60})->color = DarkText;
 
     engine::GameObject* sound = sheet->AddChild("Sound");

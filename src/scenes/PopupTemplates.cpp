@@ -21,6 +21,8 @@ constexpr engine::Color DarkText{0.25f, 0.2f, 0.15f, 1};
 // The baked panel is 240 pixels square with corners rounded over its outer quarter.
 constexpr float PanelCorner = 60;
 constexpr float PanelSpriteCorner = 0.25f;
+// A picture this many times as wide as high is a pill button's.
+constexpr float PillAspect = 1.5f;
 constexpr float TitleSize = 64;
 constexpr float BodySize = 44;
 constexpr float LabelSize = 52;
@@ -114,7 +116,9 @@ engine::Text* AddText(engine::GameObject* parent, std::string name, std::string 
 engine::Button* AddButton(engine::GameObject* parent, std::string name, std::string sprite, std::string label,
                           engine::Vec2 size, engine::Vec2 position) {
     engine::GameObject* object = Place(parent, std::move(name), size, position);
-    object->AddComponent<engine::Image>()->sprite = std::move(sprite);
+    auto* picture = object->AddComponent<engine::Image>();
+    picture->sprite = std::move(sprite);
+    SlicePill(picture, size.y);
     auto* button = object->AddComponent<engine::Button>();
     if (!label.empty()) {
         engine::Text* text = AddText(object, "Label", std::move(label), LabelSize, size);
@@ -122,6 +126,14 @@ engine::Button* AddButton(engine::GameObject* parent, std::string name, std::str
         text->bold = true;
     }
     return button;
+}
+
+void SlicePill(engine::Image* image, float height) {
+    const auto native = image->SpriteSize();
+    if (!native || native->x < native->y * PillAspect) return;
+    image->sliced = true;
+    image->sliceCorner = height / 2;
+    image->sliceSpriteCorner = 0.5f;
 }
 
 engine::GameObject* AddPage(engine::GameObject* parent, std::string name) {

@@ -37,9 +37,14 @@ engine::Image* AddImage(engine::GameObject* parent, std::string name, std::strin
                         engine::Vec2 position = {});
 engine::Text* AddText(engine::GameObject* parent, std::string name, std::string text, float fontSize,
                       engine::Vec2 size, engine::Vec2 position = {});
-// A picture button with a centred label child "Label" (none when label is empty).
+// A picture button with a centred label child "Label" (none when label is empty). A wide picture
+// is a pill (SlicePill).
 engine::Button* AddButton(engine::GameObject* parent, std::string name, std::string sprite, std::string label,
                           engine::Vec2 size, engine::Vec2 position = {});
+
+// A wide picture with round ends: sliced so that its ends stay half circles at any width. Pictures
+// that are not wide are left as they are.
+void SlicePill(engine::Image* image, float height);
 
 // A page object named `name` filling its parent, with its black dimming image; built inactive so
 // that its first showing is what turns it on.

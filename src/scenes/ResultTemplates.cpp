@@ -85,7 +85,7 @@ void OnClick(engine::Button* button, engine::Component* owner, Action action) {
 
 // A horizontal bar: its frame and the fill image on top, empty.
 engine::Image* AddBar(engine::GameObject* parent, Vec2 size, Vec2 position) {
-    AddImage(parent, "Bar", "CommonUI/level_bar_bg", size, position);
+    PopupTemplates::SlicePill(AddImage(parent, "Bar", "CommonUI/level_bar_bg", size, position), size.y);
     engine::Image* fill = AddImage(parent, "Fill", "CommonUI/level_bar_fill", {size.x - 16, size.y - 14}, position);
     fill->fillMethod = engine::FillMethod::Horizontal;
     fill->SetFillAmount(0);

@@ -170,6 +170,8 @@ void BuildGroups(GameObject* root, TableObjects& table) {
 Table* Table::Find() { return engine::Scene::Get().FindObjectOfType<Table>(true); }
 
 Table* BuildTable(GameObject* parent, engine::ObjectPool* pool) {
+    // Outside the table's group: hiding the table for the home page leaves the desk behind it.
+    engine::Image* desk = AddImage(Stretched(parent, "Desk"), "", Color{0.05f, 0.36f, 0.22f, 1});
     GameObject* root = Stretched(parent, "CardContent");
     root->AddComponent<engine::CanvasGroup>();
     auto* table = root->AddComponent<Table>();
@@ -177,8 +179,9 @@ Table* BuildTable(GameObject* parent, engine::ObjectPool* pool) {
     objects.root = root;
     objects.pool = pool ? pool : Stretched(root, "Pool")->AddComponent<engine::ObjectPool>();
 
+    objects.desk = desk;
     objects.gameBoard = Stretched(root, "GameBoard");
-    AddImage(objects.gameBoard, "", Color{0.05f, 0.36f, 0.22f, 1}, true);
+    AddTouchArea(objects.gameBoard);
     for (int i = 0; i < 4; ++i)
         objects.foundations[static_cast<std::size_t>(i)] = BuildFoundation(root, objects.pool, i);
     BuildStockAndWaste(root, objects);

@@ -1,5 +1,6 @@
 #pragma once
-// The card table's object tree: the desk ("GameBoard"), the four foundations, the waste
+// The card table's object tree: the desk picture ("Desk", beside the table so that it stays in
+// view behind the home page), the surface drags move over ("GameBoard"), the four foundations, the waste
 // ("FlipsTableau") and the stock ("StarterTableau") in a row under the banner strip, the seven
 // columns below them, the containers cards are made in and carried on, the effects layer, and
 // the pile groups, the undo record and the stock tap wired to them.
@@ -17,9 +18,14 @@
 #include "table/FoundationStack.h"
 #include "table/StarterTableau.h"
 
+namespace engine {
+class Image;
+}
+
 struct TableObjects {
     engine::GameObject* root = nullptr;       // "CardContent", with the table's group opacity
-    engine::GameObject* gameBoard = nullptr;  // the desk, which drags move over
+    engine::Image* desk = nullptr;            // the desk picture, drawn under "CardContent"
+    engine::GameObject* gameBoard = nullptr;  // the clear surface drags move over
     std::array<CardTableau*, 7> columns{};
     std::array<FoundationStack*, 4> foundations{};
     StarterTableau* stock = nullptr;

@@ -30,10 +30,11 @@ constexpr Vec2 TabAreaSize{1040, 1400};
 constexpr Vec2 TabAreaPosition{0, -60};
 constexpr float TitleY = 800;
 constexpr float ToggleY = 680;
-constexpr Vec2 ToggleSize{190, 100};
-constexpr float TogglePitch = 205;
+constexpr Vec2 ToggleSize{230, 100};
+constexpr float TogglePitch = 250;
 constexpr Vec2 CloseSize{110, 110};
-constexpr engine::Color FrameColor{0.1f, 0.16f, 0.24f, 0.96f};
+// Opaque: the sheet covers the table or the home page entirely, nothing shows through it.
+constexpr engine::Color FrameColor{0.1f, 0.16f, 0.24f, 1};
 constexpr engine::Color TitleColor{1, 0.92f, 0.7f, 1};
 
 // One tab: its label and how its grid is laid out for the size of its thumbnails.
@@ -44,12 +45,12 @@ struct TabLook {
     Vec2 cellSize;
 };
 
-constexpr std::array<TabLook, 5> TabLooks = {{
+// No tab for music: the game has no music to choose.
+constexpr std::array<TabLook, 4> TabLooks = {{
     {Theme::DESK, "Desk", 4, {200, 350}},
     {Theme::POKER, "Cards", 3, {300, 240}},
     {Theme::CARD_BG, "Backs", 6, {150, 208}},
     {Theme::EFFECT, "Effects", 4, {200, 200}},
-    {Theme::Music, "Music", 1, {200, 200}},
 }};
 
 ThemeContent* AddTab(GameObject* area, const TabLook& look) {
@@ -67,11 +68,14 @@ ThemeContent* AddTab(GameObject* area, const TabLook& look) {
 // The toggle that shows its tab while on; the group keeps one on.
 void AddTabToggle(GameObject* row, engine::ToggleGroup* group, ThemeManager* page, GameObject* tab,
                   const TabLook& look, int index) {
-    const Vec2 position{(static_cast<float>(index) - 2) * TogglePitch, 0};
+    const float middle = (static_cast<float>(TabLooks.size()) - 1) / 2;
+    const Vec2 position{(static_cast<float>(index) - middle) * TogglePitch, 0};
     engine::Image* back = AddImage(row, look.label, "CommonUI/button_blue", ToggleSize, position);
+    PopupTemplates::SlicePill(back, ToggleSize.y);
     back->raycastTarget = true;
     GameObject* object = back->gameObject();
     engine::Image* on = AddImage(object, "On", "CommonUI/button_green", ToggleSize);
+    PopupTemplates::SlicePill(on, ToggleSize.y);
     AddText(object, "Label", look.label, 40, ToggleSize)->bold = true;
     auto* toggle = object->AddComponent<engine::Toggle>();
     toggle->graphic = on;
@@ -135,6 +139,8 @@ GameObject* ThemePage(GameObject* parent) {
     GameObject* object = PopupTemplates::AddPage(parent, "Theme");
     auto* page = object->AddComponent<ThemeManager>();
     page->PopupBorder = PopupTemplates::AddPanel(object, FrameSize);
+    // The whole screen, whatever its height; the contents keep their places from its centre.
+    page->PopupBorder->StretchToParent();
     GameObject* frame = page->PopupBorder->gameObject();
     // A plain frame: the panel picture is drawn for dialogs, not for a sheet the size of the screen.
     auto* background = frame->GetComponent<engine::Image>();

@@ -34,7 +34,7 @@ GameObject* Overlay(GameObject* content) {
     overlay->transform()->StretchToParent();
     auto* image = overlay->AddComponent<engine::Image>();
     image->color = OverlayColor;
-    // Touches go through to the table: any move advances the lesson.
+    // Touches go through to the table, where only the lesson's move is taken.
     image->raycastTarget = false;
     return overlay;
 }
@@ -101,6 +101,10 @@ void Connect(Tutorial& tutorial, CardBoard& board) {
     board.hooks.tutorial.HideHand = call(&Tutorial::HideHand);
     board.hooks.tutorial.ShowWelcome = [handle] {
         if (Tutorial* live = handle.Get()) live->Show(Tutorial::Step::Welcome);
+    };
+    board.hooks.tutorial.Allows = [handle](const Tableau* from, const Tableau* to) {
+        const Tutorial* live = handle.Get();
+        return !live || live->Allows(from, to);
     };
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -210,3 +211,52 @@ TEST_F(BakedAssets, DefaultFacesShowRankAndSuitInTheVisibleStrip)
 }
 
 }  // namespace
+
+namespace {
+
+// Rows of the left strip, down to where a face's middle begins, that hold ink: marks apart from
+// the paper colour sampled in the top margin.
+std::vector<bool> InkRowsInWasteStrip(cairo_surface_t* png, const engine::PixelRect& r)
+{
+    constexpr int strip = 110, depth = 185, distance = 80;
+    const Pixel paper = PixelAt(png, r.x + r.w / 2, r.y + 14);
+    std::vector<bool> rows;
+    // Below the rounded corner, whose border would count as a mark of its own.
+    for (int y = r.y + 24; y < r.y + depth; ++y) {
+        int ink = 0;
+        for (int x = r.x + 6; x < r.x + strip; ++x) {
+            const Pixel p = PixelAt(png, x, y);
+            ink += std::abs(p.r - paper.r) + std::abs(p.g - paper.g) + std::abs(p.b - paper.b) > distance;
+        }
+        rows.push_back(ink >= 3);
+    }
+    return rows;
+}
+
+int InkRuns(const std::vector<bool>& rows)
+{
+    constexpr int gap = 4;
+    int runs = 0, blank = gap;
+    for (const bool ink : rows) {
+        if (ink && blank >= gap)
+            ++runs;
+        blank = ink ? 0 : blank + 1;
+    }
+    return runs;
+}
+
+}  // namespace
+
+// A fanned waste card shows only its left 55 units (110 pixels at the baked 2x): the default set
+// kept its suit at the top right, out of that strip, so the waste showed ranks without suits.
+// Rank and suit are two marks one above the other in the strip, in every set of our own design.
+TEST_F(BakedAssets, OwnFacesShowRankAndSuitInTheWasteStrip)
+{
+    for (const char* faceSet : {"poker_1", "poker_journey_01", "poker_journey_02", "poker_vip1", "poker_vip2"}) {
+        const engine::AtlasInfo& atlas = *sprites_.FindAtlas(faceSet);
+        const Png png = LoadPng(atlas.image);
+        cairo_surface_flush(png.get());
+        for (const auto& [sprite, ref] : atlas.sprites)
+            EXPECT_GE(InkRuns(InkRowsInWasteStrip(png.get(), ref.rect)), 2) << faceSet << "/" << sprite;
+    }
+}

@@ -40,6 +40,12 @@ public:
     [[nodiscard]] int StepCounter() const override { return steps; }
     void SetStepCounter(int value) override { steps = value; }
     [[nodiscard]] float Time() const override { return seconds; }
+    [[nodiscard]] float Elapsed() const override { return seconds; }
+    void Continue(int moves, float at, bool run) override {
+        steps = moves;
+        seconds = at;
+        running = run;
+    }
     void StartTimer() override { running = true; }
     void StopTimer() override { running = false; }
     void PauseTimer() override {}

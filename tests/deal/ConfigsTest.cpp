@@ -115,6 +115,13 @@ TEST(Configs, UnusableTablesAreNamedInTheError) {
         {"puzzle_levels", nlohmann::json::array({StockLayout(AllCardsBut(30))}).dump(),
          "puzzle_levels[0]: fields 'PlayZone', 'ResultZone' and 'HideZone' never deal card token Id 30"},
         {"levelup", R"([{"ID":1,"Exp":300}])", "levelup has 1 row; it needs at least 2"},
+        // Found by fuzzing: numbers past the int range were converted anyway, 1e84 with
+        // undefined behaviour and 2^64-1 wrapped to -1.
+        {"dynamic", R"([{"ID":1,"BeginIndex":1001,"EndIndex":1e84,"NewbieCount":0,"WinCount":3,"FailCount":2}])",
+         "dynamic[0]: field 'EndIndex' must be a whole number in the int range, not 1e+84"},
+        {"activatecount", R"([{"ID":1,"Count":18446744073709551615}])", "field 'Count' must be a whole number"},
+        {"levelup", R"([{"ID":1,"Exp":300},{"ID":2,"Exp":340,"TaskExp":[1,2.5]}])", "levelup[1]: field 'TaskExp[1]'"},
+        {"puzzle_levels", R"([{"PlayZone":[[{"Id":3.5,"Flip":true}]],"ResultZone":[],"HideZone":[]}])", "field 'Id'"},
     };
     for (const auto& c : cases) {
         ConfigTables tables;

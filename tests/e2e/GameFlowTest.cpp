@@ -17,8 +17,7 @@
 
 namespace {
 
-// The first configured deal: the solver wins it.
-constexpr std::string_view DealCode = "rucBWpCiLRJHeysQKSGIPDmnzVFEkgaNlfOwAdhZtobYUTxjqvXM";
+constexpr std::string_view DealCode = GameRun::DealCode;
 
 bool Showing(PopupWidget widget) {
     const GameManager* manager = GameScene::FindGameManager();
@@ -40,13 +39,6 @@ nlohmann::json ColumnsOf(std::string_view code) {
     return columns;
 }
 
-GameDriverOptions ReturningPlayer() {
-    GameDriverOptions options;
-    options.sets = {"game.Stage=5", "game.Tutorial=true"};
-    options.deal = std::string(DealCode);
-    return options;
-}
-
 }  // namespace
 
 class GameFlowTest : public testing::Test {
@@ -57,7 +49,7 @@ protected:
 TEST_F(GameFlowTest, ReturningPlayerWinsTheDealByAutoplayAndFindsEverythingAfterARestart) {
     nlohmann::json records;
     {
-        GameRun run(saves.path(), ReturningPlayer());
+        GameRun run(saves.path(), GameRun::ReturningPlayer());
         run.Script({"advance 1.5"});
         ASSERT_TRUE(Showing(PopupWidget::HOME_PAGE));
         run.Script({"press Play", "advance 2"});
@@ -91,7 +83,7 @@ TEST_F(GameFlowTest, ReturningPlayerWinsTheDealByAutoplayAndFindsEverythingAfter
 }
 
 TEST_F(GameFlowTest, WinPaysExperienceOnTheResultPageAndOpensTheRouletteOnceEnoughDealsAreWon) {
-    GameDriverOptions options = ReturningPlayer();
+    GameDriverOptions options = GameRun::ReturningPlayer();
     // Past the roulette's unlock, one win short of its first spin.
     options.sets = {"game.Stage=7", "game.Tutorial=true", "roulette.WinChessCount=2"};
     GameRun run(saves.path(), options);
@@ -152,7 +144,7 @@ TEST_F(GameFlowTest, TaughtMovesOnTheTutorialDealEndInTheAutoCollectWin) {
 }
 
 TEST_F(GameFlowTest, BackControlPausesADealButNotTheHomePage) {
-    GameRun run(saves.path(), ReturningPlayer());
+    GameRun run(saves.path(), GameRun::ReturningPlayer());
     run.Script({"advance 1.5", "back", "advance 1"});
     EXPECT_FALSE(Showing(PopupWidget::PauseGame));
     run.Script({"press Play", "advance 2", "back", "advance 1"});
@@ -160,7 +152,7 @@ TEST_F(GameFlowTest, BackControlPausesADealButNotTheHomePage) {
 }
 
 TEST_F(GameFlowTest, GameCommandsRefuseBadLinesAndAutoplayWithoutADeal) {
-    GameRun run(saves.path(), ReturningPlayer());
+    GameRun run(saves.path(), GameRun::ReturningPlayer());
     run.Script({"advance 1.5"});
     EXPECT_NE(run.Refused("autoplay").find("no deal in play"), std::string::npos);
     EXPECT_NE(run.Refused("autoplay now").find("autoplay takes no arguments"), std::string::npos);
@@ -169,7 +161,7 @@ TEST_F(GameFlowTest, GameCommandsRefuseBadLinesAndAutoplayWithoutADeal) {
 
 TEST_F(GameFlowTest, DueWelcomeShowsBeforeTheHomePage) {
     constexpr engine::Ticks Hour = 3600 * engine::TicksPerSecond;
-    GameDriverOptions options = ReturningPlayer();
+    GameDriverOptions options = GameRun::ReturningPlayer();
     options.sets.push_back("game.BeginContinusLogin=" + std::to_string(GameRun::Today - 72 * Hour));
     options.sets.push_back("game.LastLoginTime=" + std::to_string(GameRun::Today - 26 * Hour));
     GameRun run(saves.path(), options);
@@ -189,7 +181,7 @@ void NoteStop() { stopped = true; }
 }  // namespace
 
 TEST_F(GameFlowTest, StopSignalSavesEverythingOnTheNextFrameNotInTheHandler) {
-    GameRun run(saves.path(), ReturningPlayer());
+    GameRun run(saves.path(), GameRun::ReturningPlayer());
     run.Script({"advance 1.5", "press Play", "advance 1"});
     stopped = false;
     GameScene::InstallStopSignals(NoteStop);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -34,6 +35,17 @@ class GameRun {
 public:
     // A fixed day, so that a restart sees the same date.
     static inline const engine::Ticks Today = engine::MakeTicks(2026, 12, 23, 9);
+
+    // The first configured deal: the solver wins it.
+    static constexpr std::string_view DealCode = "rucBWpCiLRJHeysQKSGIPDmnzVFEkgaNlfOwAdhZtobYUTxjqvXM";
+
+    // Past the tutorial, every deal dealt from DealCode.
+    static GameDriverOptions ReturningPlayer() {
+        GameDriverOptions options;
+        options.sets = {"game.Stage=5", "game.Tutorial=true"};
+        options.deal = std::string(DealCode);
+        return options;
+    }
 
     // `safeArea` is what the front end would have set before building the scene.
     GameRun(const std::filesystem::path& saves, const GameDriverOptions& options,

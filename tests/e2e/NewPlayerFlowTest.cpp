@@ -78,7 +78,9 @@ TEST_F(NewPlayerFlowTest, NoPageOrAdOverTheTableAdvancesTheDealsClock) {
         SCOPED_TRACE(c.name);
         GameDriverOptions options = Player({"game.HintCount=0"});
         options.ads = true;
-        GameRun run(saves.path(), options);
+        // A save folder of its own: a restart on the last case's folder would resume its deal.
+        const engine::TempFolder caseSaves{"e2e-new-player-case"};
+        GameRun run(caseSaves.path(), options);
         StartClock(run);
         run.Script(c.open);
         run.Script({"advance 0.1"});
@@ -255,4 +257,53 @@ TEST_F(NewPlayerFlowTest, TheAdBannerHasItsOwnPlaceBelowTheMenuBarsLabels) {
         ASSERT_NE(label, nullptr);
         EXPECT_GT(label->transform()->GetWorldCorners()[0].y, bannerTop);
     }
+}
+
+// Any legal move advanced the lesson, a draw at its first step included, so its texts and hand
+// drifted away from the table and it could end with the menu bar out of view and no way on.
+TEST_F(NewPlayerFlowTest, TheTutorialRefusesMovesOffItsScriptAndEndsWithAWorkingMenu) {
+    GameRun run(saves.path(), {});
+    run.Script({"advance 1.5", "press Play", "advance 2.5"});
+    ASSERT_EQ(run.Dump().at("tutorial"), "One");
+    // Each step: moves the table's rules allow but the lesson does not (8H back from its
+    // foundation onto 9S, a draw), then the move it teaches.
+    const struct {
+        const char* step;
+        std::vector<std::string> offScript;
+        std::string taught;
+    } lesson[] = {
+        {"One", {"tap-stock", "drag-card 8H column0", "back"}, "drag-card QC column2"},
+        {"Two", {"drag-card 8H column0"}, "tap-card JD"},
+        {"Three", {"tap-stock"}, "tap-card AS"},
+        {"Four", {"drag-card 8H column0"}, "drag-card KH column4"},
+        {"Five", {"drag-card 8H column0"}, "tap-card 2S"},
+        {"Six", {"drag-card 8H column0"}, "tap-stock"},
+        {"Seven", {"tap-stock", "drag-card 8H column0"}, "drag-card 10S column4"},
+        {"Eight", {"drag-card 8H column0"}, "drag-card 9H column4"},
+    };
+    for (const auto& step : lesson) {
+        SCOPED_TRACE(step.step);
+        const nlohmann::json before = run.Dump();
+        ASSERT_EQ(before.at("tutorial"), step.step);
+        for (const std::string& move : step.offScript) {
+            SCOPED_TRACE(move);
+            run.Script({move, "advance 1"});
+            const nlohmann::json after = run.Dump();
+            EXPECT_EQ(after.at("tutorial"), step.step);
+            EXPECT_EQ(after.at("piles"), before.at("piles"));
+            EXPECT_EQ(after.at("popups"), nlohmann::json::array()) << "Back pauses no lesson";
+        }
+        run.Script({step.taught, "advance 2"});
+    }
+    ASSERT_EQ(run.Dump().at("tutorial"), "Nine");
+    run.Script({"press AutoCollect", "advance 4"});
+    EXPECT_TRUE(run.Dump().at("tutorial").is_null());
+    EXPECT_TRUE(DataManager::Instance().GamePersister->Tutorial);
+
+    run.Script({"advance 2", "tap 540 960", "advance 3"});
+    ASSERT_TRUE(Showing(PopupWidget::CHESS_RESULT));
+    run.Script({"press Continue", "advance 3"});
+    EXPECT_EQ(run.Dump().at("props").at("propEnable"), true);
+    run.Script({"press Setting", "advance 0.5"});
+    EXPECT_TRUE(Showing(PopupWidget::SETTING_PAGE)) << "the menu bar is in view and answers";
 }

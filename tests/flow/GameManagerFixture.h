@@ -74,7 +74,7 @@ protected:
         manager->cardBoard = board;
         manager->popupMananger = popups;
         manager->CardContent = table->objects.root->GetComponent<engine::CanvasGroup>();
-        manager->DeskBack = table->objects.gameBoard->GetComponent<engine::Image>();
+        manager->DeskBack = table->objects.desk;
         for (std::string_view name : CardDeskNames) manager->DeskAtlass.emplace_back(name);
         manager->Setup();
         events = UBus::Get().Subscribe([this](const UBusEvent& e) { posted.push_back(e.type); });

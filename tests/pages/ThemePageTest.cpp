@@ -218,6 +218,20 @@ TEST_F(ThemePageTest, ApplyingPostsTheOneRedrawClosesThePageAndSavesTheTheme) {
     }
 }
 
+// A theme with a new desk, back and faces posted only the desk's redraw: the cards kept the old
+// back and lost their faces, whose atlas the desk's redraw had swapped.
+TEST_F(ThemePageTest, ApplyingSeveralAspectsPostsTheRedrawOfEach) {
+    Open();
+    TapCell(Theme::DESK, 3);
+    ThemePersister& preview = *DataManager::Instance().PreTheme;
+    preview.CardBackGround = CardBackGround::card_back_5;
+    preview.PokeType = PokeType::poker_3;
+    Preview()->OnClick("check");
+    EXPECT_EQ(Refreshes(), (std::vector<UBusEventType>{UBusEventType::DESK_REFRESH, UBusEventType::CARD_BG_REFRESH,
+                                                        UBusEventType::CARD_FRONT_REFRESH}));
+    EXPECT_EQ(Stored().PokeType, PokeType::poker_3);
+}
+
 TEST_F(ThemePageTest, DiscardingLeavesTheAppliedAndTheSavedThemeAlone) {
     const auto applied = DataManager::Instance().Theme;
     Open();

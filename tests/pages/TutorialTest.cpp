@@ -14,6 +14,7 @@
 #include "engine/time/Typewriter.h"
 #include "pages/Tutorial.h"
 #include "platform/MonoUtils.h"
+#include "table/CardConstant.h"
 #include "table/CardView.h"
 #include "table/FlipsTableau.h"
 #include "table/StarterTableau.h"
@@ -45,10 +46,11 @@ protected:
             board->foundationDeck->Tableaus.push_back(Pile<Tableau>("Foundation", i, {i * 150.0f - 450, 600}));
         board->starterTableau = Pile<StarterTableau>("Stock", 0, {450, 600});
         board->FlipsTableau = Pile<FlipsTableau>("Waste", 0, {250, 600});
-        for (int column : {2, 4, 6}) {
+        for (Tableau* column : {Column(2), Column(4), Column(6)}) {
             AddCard(column, false, 0);
             AddCard(column, true, -30);
         }
+        AddCard(board->FlipsTableau, true, 0);
         board->AutoCollectButton = Make("AutoCollect", board->gameObject());
         board->AutoCollectButton->transform()->SetAnchoredPosition({0, -700});
     }
@@ -58,9 +60,10 @@ protected:
         object->transform()->SetAnchoredPosition(at);
         return object->AddComponent<T>();
     }
-    void AddCard(int column, bool faceUp, float y) {
-        Tableau* pile = board->CardRoot->Tableaus[static_cast<std::size_t>(column)];
+    [[nodiscard]] Tableau* Column(int index) const { return board->CardRoot->Tableaus[static_cast<std::size_t>(index)]; }
+    void AddCard(Tableau* pile, bool faceUp, float y) {
         engine::GameObject* object = Make("Card", pile->gameObject());
+        object->transform()->SetSizeDelta({144, 200});
         object->transform()->SetAnchoredPosition({0, y});
         auto* card = object->AddComponent<CardView>();
         if (faceUp) card->TurnOpen(false);
@@ -145,38 +148,64 @@ TEST_F(TutorialTest, WelcomeTypesForOneSecondThenAdvancesByItself) {
 struct Lesson {
     Tutorial::Step step;
     std::set<std::string> raised;
-    // The hand's target: a column's first face-up card (and how far above it), or a named pile.
-    int column;
-    float above;
-    const char* pile;
+    // Where the hand points: at the card a move from this pile takes, or at the named object.
+    const char* from;
+    bool fromCard;
+    // Where it shows the card going: where a hint would send it on this pile.
+    const char* to;
 };
 
-TEST_F(TutorialTest, EachMoveAdvancesOneStepLiftsItsPilesAndPointsTheHand) {
+// The hand pointed below the moved card in two steps, went off the screen at the stock and only
+// pointed, without showing where the card goes.
+TEST_F(TutorialTest, EachMoveAdvancesOneStepLiftsItsPilesAndShowsTheHandTheDrag) {
     const std::vector<Lesson> lessons = {
-        {Tutorial::Step::One, {"Column2", "Column4"}, 4, 0, nullptr},
-        {Tutorial::Step::Two, {"Column2", "Column4"}, 4, 0, nullptr},
-        {Tutorial::Step::Three, {"Column4", "Foundation3"}, 4, 0, nullptr},
-        {Tutorial::Step::Four, {"Column2", "Column4"}, 2, 0.4f, nullptr},
-        {Tutorial::Step::Five, {"Column2", "Foundation3"}, 2, 0, nullptr},
-        {Tutorial::Step::Six, {"Stock0"}, -1, 0, "Stock0"},
-        {Tutorial::Step::Seven, {"Column4", "Waste0"}, -1, 0, "Waste0"},
-        {Tutorial::Step::Eight, {"Column4", "Column6"}, 6, 0.4f, nullptr},
-        {Tutorial::Step::Nine, {}, -1, 0, "AutoCollect"},
+        {Tutorial::Step::One, {"Column2", "Column4"}, "Column4", true, "Column2"},
+        {Tutorial::Step::Two, {"Column2", "Column4"}, "Column4", true, "Column2"},
+        {Tutorial::Step::Three, {"Column4", "Foundation3"}, "Column4", true, "Foundation3"},
+        {Tutorial::Step::Four, {"Column2", "Column4"}, "Column2", true, "Column4"},
+        {Tutorial::Step::Five, {"Column2", "Foundation3"}, "Column2", true, "Foundation3"},
+        {Tutorial::Step::Six, {"Stock0"}, "Stock0", false, nullptr},
+        {Tutorial::Step::Seven, {"Column4", "Waste0"}, "Waste0", true, "Column4"},
+        {Tutorial::Step::Eight, {"Column4", "Column6"}, "Column6", true, "Column4"},
+        {Tutorial::Step::Nine, {}, "AutoCollect", false, nullptr},
     };
     StartAtStepOne();
+    const auto* handScale = tutorial->Hand->transform();
     for (const Lesson& lesson : lessons) {
         SCOPED_TRACE(Tutorial::StepNames[static_cast<std::size_t>(lesson.step)]);
-        // Any move of the player advances the lesson: the board calls Next after each.
+        // The board calls Next after each move the lesson takes.
         if (lesson.step != Tutorial::Step::One) tutorial->Next();
         EXPECT_EQ(tutorial->step, lesson.step);
         EXPECT_FALSE(tutorial->Hand->activeSelf()) << "hidden during the transition";
         Advance(StepSettles);
         EXPECT_EQ(Raised(), lesson.raised);
-        engine::Vec3 target =
-            lesson.pile ? board->gameObject()->Find(lesson.pile)->transform()->position() : OpenCardOf(lesson.column);
-        target.y += lesson.above;
-        ExpectHandAt(target);
-        Advance(1);
+        engine::GameObject* from = board->gameObject()->Find(lesson.from);
+        ASSERT_TRUE(tutorial->Hand->activeSelf());
+        const engine::Vec3 hand = tutorial->Hand->transform()->position();
+        if (lesson.fromCard) {
+            // On the card's own strip (each pile here has one face-up card, its last): below its
+            // top edge, above where a card lying on it would begin.
+            const CardView* card = from->GetComponent<Tableau>()->LastCard();
+            const auto corners = card->transform()->GetWorldCorners();
+            EXPECT_NEAR(hand.x, card->transform()->position().x, 1e-4f);
+            EXPECT_LT(hand.y, corners[1].y);
+            EXPECT_GT(hand.y, corners[1].y - CardConstant::Card_Open_Indentation / 100.0f);
+        } else {
+            ExpectHandAt(from->transform()->position());
+        }
+        Advance(Tutorial::DragRest + Tutorial::DragTime);
+        if (lesson.to) {
+            // The hand carries the card by the strip it held: it moves as the card would.
+            CardView* card = from->GetComponent<Tableau>()->LastCard();
+            auto* target = board->gameObject()->Find(lesson.to)->GetComponent<Tableau>();
+            ExpectHandAt(hand + target->GetHintTarget({card}) - card->transform()->position());
+        } else {
+            ExpectHandAt(from->transform()->position());
+        }
+        // The stock and the last column stand at the right edge: the hand turns so as not to
+        // reach past it.
+        const bool atTheEdge = lesson.step == Tutorial::Step::Six || lesson.step == Tutorial::Step::Eight;
+        EXPECT_EQ(handScale->localScale().x < 0, atTheEdge) << handScale->localScale().x;
         EXPECT_EQ(tutorial->Info->text, tutorial->infos[static_cast<std::size_t>(lesson.step)]);
     }
 }

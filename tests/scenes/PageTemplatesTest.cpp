@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Image.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Toggle.h"
 #include "flow/PopUpPage.h"
@@ -90,7 +91,10 @@ TEST_F(PageTemplatesTest, TheSoundSwitchFlipsTheSoundAndItsKnob) {
     EXPECT_FALSE(Game().SoundSwitch);
     EXPECT_FALSE(sound->GetComponent<engine::Toggle>()->isOn());
     EXPECT_EQ(sound->Find("Cursor")->transform()->anchoredPosition(), engine::Vec2(-40, 0));
+    // The speaker kept showing sound on while muted.
+    EXPECT_EQ(page->Find("Border/SoundIcon")->GetComponent<engine::Image>()->sprite, "CommonUI/icon_sound_off");
     Tap(sound);
+    EXPECT_EQ(page->Find("Border/SoundIcon")->GetComponent<engine::Image>()->sprite, "CommonUI/icon_sound_on");
     EXPECT_TRUE(Game().SoundSwitch);
     EXPECT_EQ(sound->Find("Cursor")->transform()->anchoredPosition(), engine::Vec2(40, 0));
 }

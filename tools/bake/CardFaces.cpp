@@ -28,11 +28,15 @@ void DrawPaper(cairo_t* cr, const FaceStyle& style)
     }
 }
 
-// The rank fills the strip's left part; "10" is condensed so it leaves room for the suit.
+// Two strips of a face stay in view under other cards: the top one in a column and the left one
+// in the fanned waste. The rank sits in the corner both share, narrow enough for the waste's
+// strip ("10" condensed to fit); the big suit is in the top strip beside it and a small one in
+// the left strip below it.
 void DrawIndex(cairo_t* cr, CardSuit suit, CardRange range, Rgb ink)
 {
     const std::string rank(CardRangeNames[size_t(range)]);
-    constexpr double inkHeight = 100, left = 18, top = 20, maxWidth = 134;
+    constexpr double inkHeight = 100, left = 12, top = 20;
+    constexpr double maxWidth = WasteStripPixels - left - 8;
     const double em = inkHeight / TextInkSize(cr, FontKind::Bold, 100, "8").second * 100;
     const double width = TextInkSize(cr, FontKind::Bold, em, rank).first;
     const double squeeze = std::min(1.0, maxWidth / width);
@@ -45,11 +49,16 @@ void DrawIndex(cairo_t* cr, CardSuit suit, CardRange range, Rgb ink)
 
     SuitPath(cr, ShapeOf(suit), W - 60, top + inkHeight / 2, 86);
     cairo_fill(cr);
+    // Below the tails of "J" and "Q".
+    SuitPath(cr, ShapeOf(suit), left + maxWidth / 2, top + inkHeight + 60, 56);
+    cairo_fill(cr);
 }
 
 void DrawCourt(cairo_t* cr, const FaceStyle& style, CardSuit suit, CardRange range, Rgb ink)
 {
-    constexpr double x = 34, y = 156, w = W - 68, h = H - 190;
+    // Right of the left strip's small suit.
+    constexpr double x = WasteStripPixels + 2, y = 156, w = W - x - 22, h = H - 190;
+    constexpr double cx = x + w / 2;
     RoundedRect(cr, x, y, w, h, 16);
     SetColor(cr, style.courtFill);
     cairo_fill_preserve(cr);
@@ -60,30 +69,30 @@ void DrawCourt(cairo_t* cr, const FaceStyle& style, CardSuit suit, CardRange ran
     // A crown above the letter: tall for the king, low with a jewel for the queen, none for the jack.
     if (range != CardRange::Range_J) {
         const double ch = range == CardRange::Range_K ? 62 : 46;
-        CrownPath(cr, W / 2 - 58, y + 18 + (62 - ch), 116, ch);
+        CrownPath(cr, cx - 46, y + 18 + (62 - ch), 92, ch);
         SetColor(cr, style.courtFrame);
         cairo_fill(cr);
         if (range == CardRange::Range_Q) {
-            cairo_arc(cr, W / 2, y + 60, 9, 0, 6.2832);
+            cairo_arc(cr, cx, y + 60, 9, 0, 6.2832);
             SetColor(cr, ink);
             cairo_fill(cr);
         }
     } else {
-        StarPath(cr, W / 2, y + 50, 34, 14);
+        StarPath(cr, cx, y + 50, 34, 14);
         SetColor(cr, style.courtFrame);
         cairo_fill(cr);
     }
     const std::string letter(CardRangeNames[size_t(range)]);
     SetColor(cr, ink);
-    DrawTextCentred(cr, FontKind::Serif, 118, letter, W / 2 - 30, y + 148);
-    SuitPath(cr, ShapeOf(suit), W / 2 + 52, y + 150, 62);
+    DrawTextCentred(cr, FontKind::Serif, 96, letter, cx - 24, y + 148);
+    SuitPath(cr, ShapeOf(suit), cx + 40, y + 150, 48);
     cairo_fill(cr);
 }
 
 void DrawCentreSuit(cairo_t* cr, CardSuit suit, CardRange range)
 {
-    const double size = range == CardRange::Range_A ? 200 : 168;
-    SuitPath(cr, ShapeOf(suit), W / 2, 160 + (H - 160) / 2, size);
+    const double size = range == CardRange::Range_A ? 170 : 150;
+    SuitPath(cr, ShapeOf(suit), W / 2 + 20, 300, size);
     cairo_fill(cr);
 }
 

@@ -12,6 +12,8 @@ inline constexpr int CardPixelWidth = 288;
 inline constexpr int CardPixelHeight = 400;
 // The strip of a face-up card left visible by the next card of a column (70 units, baked at 2x).
 inline constexpr int CardVisibleStripPixels = 140;
+// The strip of a fanned waste card left visible by the card on top of it (55 units, baked at 2x).
+inline constexpr int WasteStripPixels = 110;
 
 struct FaceStyle {
     Rgb paperTop, paperBottom;  // the face's vertical gradient

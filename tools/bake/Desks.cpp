@@ -129,14 +129,17 @@ void Bat(cairo_t* cr, double x, double y, double s)
 void Halloween(cairo_t* cr, Noise& noise)
 {
     Stars(cr, noise, 160);
-    SetRadialGradient(cr, W * 0.75, H * 0.12, 260, Hex(0xFFE9A8, 0.5), Hex(0xFFE9A8, 0));
-    cairo_arc(cr, W * 0.75, H * 0.12, 260, 0, 2 * Pi);
+    // The moon and its bats keep to the open felt above the hills: in the top rows the waste and
+    // the stock would cover them, in the middle the columns.
+    const double moonX = W * 0.72, moonY = H * 0.7;
+    SetRadialGradient(cr, moonX, moonY, 260, Hex(0xFFE9A8, 0.5), Hex(0xFFE9A8, 0));
+    cairo_arc(cr, moonX, moonY, 260, 0, 2 * Pi);
     cairo_fill(cr);
-    cairo_arc(cr, W * 0.75, H * 0.12, 110, 0, 2 * Pi);
+    cairo_arc(cr, moonX, moonY, 110, 0, 2 * Pi);
     SetColor(cr, Hex(0xFFE9A8));
     cairo_fill(cr);
     for (int i = 0; i < 7; ++i)
-        Bat(cr, noise.Range(80, W - 80), noise.Range(120, H * 0.45), noise.Range(30, 60));
+        Bat(cr, noise.Range(80, W - 80), noise.Range(H * 0.55, H * 0.82), noise.Range(30, 60));
     SetColor(cr, Hex(0x120616, 0.85));
     cairo_fill(cr);
     // Hills along the bottom edge, below the table's cards.

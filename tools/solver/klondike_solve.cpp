@@ -23,6 +23,9 @@ A move is "draw", "recycle" or "FROM>TO:CARD" (piles stock, waste, foundation0-3
 options:
   --timeout-ms N      give up on a deal after N ms (default 10000)
   --max-memory-mb N   give up on a deal whose search outgrows N MB (default 1024)
+  --without RULE      switch one of the search's shortcuts off, to measure it or check it:
+                      safe-foundation, setup-needs-use, setup-served, frozen-cards,
+                      one-empty-column (repeatable)
   --print             print each deal's table instead of solving it
   --draw-close        draw each deal's hidden cards off to the stock, printing every step
   --help              this text
@@ -36,6 +39,19 @@ struct Options {
     std::vector<std::string> codes;
 };
 
+void SwitchOff(search::Pruning& pruning, std::string_view rule) {
+    const std::pair<std::string_view, bool search::Pruning::*> rules[] = {
+        {"safe-foundation", &search::Pruning::safeFoundationMoves}, {"setup-needs-use", &search::Pruning::setupNeedsUse},
+        {"setup-served", &search::Pruning::setupServedAtOnce},      {"frozen-cards", &search::Pruning::frozenCards},
+        {"one-empty-column", &search::Pruning::oneEmptyColumn}};
+    for (const auto& [name, flag] : rules)
+        if (name == rule) {
+            pruning.*flag = false;
+            return;
+        }
+    throw std::invalid_argument("--without knows no rule '" + std::string(rule) + "'");
+}
+
 Options ParseOptions(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
@@ -44,6 +60,7 @@ Options ParseOptions(int argc, char** argv) {
             options.limits.timeoutMs = static_cast<int>(tool::ParseNumber(arg, tool::OptionValue(argc, argv, i), 1, 86'400'000));
         else if (arg == "--max-memory-mb")
             options.limits.maxMemoryBytes = static_cast<std::size_t>(tool::ParseNumber(arg, tool::OptionValue(argc, argv, i), 1, 1 << 20)) << 20;
+        else if (arg == "--without") SwitchOff(options.limits.pruning, tool::OptionValue(argc, argv, i));
         else if (arg == "--print") options.mode = Mode::Print;
         else if (arg == "--draw-close") options.mode = Mode::DrawClose;
         else if (arg.starts_with("--")) throw std::invalid_argument("unknown option " + std::string(arg));

@@ -16,6 +16,7 @@ struct SolveLimits {
     std::size_t maxMemoryBytes = std::size_t{1} << 30;
     std::uint64_t maxNodes = UINT64_MAX;  // TIMEOUT after this many nodes, the same on every machine
     const std::atomic<bool>* stop = nullptr;  // TERMINATED once it is set
+    search::Pruning pruning;                   // all on but in the tests that check each one
 };
 
 struct SolveOutcome {

@@ -14,22 +14,34 @@ using Clock = std::chrono::steady_clock;
 
 struct Frame {
     Position position;
+    Due due;
     std::size_t movesBegin = 0;
     std::size_t next = 0;
     std::size_t lineBegin = 0;  // where the moves that led here start in the line
     bool hadChild = false;
 };
 
+// The seen-set tells apart a position that owes its next move to a setup move from the same
+// position free of it: the first has fewer moves to try.
+Key SeenKey(const Position& position, const Due& due) {
+    Key key = CanonicalKey(position);
+    if (due.kind == Due::Kind::None) return key;
+    const std::uint64_t tag = (static_cast<std::uint64_t>(due.kind) << 8 | due.card) * 0x9e3779b97f4a7c15ULL;
+    key.a ^= tag;
+    key.b ^= tag >> 7 | 1;
+    return key;
+}
+
 class Walk {
 public:
-    explicit Walk(const Limits& budget) : limits(budget), started(Clock::now()) {}
+    explicit Walk(const Limits& given) : limits(given), started(Clock::now()) {}
 
     Outcome Run(Position start) {
-        if (HasFrozenCard(start)) return Finish(Result::Type::UNSOLVABLE);
-        CollectSafeCards(start, line);
+        if (limits.pruning.frozenCards && HasFrozenCard(start)) return Finish(Result::Type::UNSOLVABLE);
+        if (limits.pruning.safeFoundationMoves) CollectSafeCards(start, line);
         if (IsWin(start)) return Finish(Result::Type::SOLVED);
-        (void)seen.Add(CanonicalKey(start), limits.maxBytes);
-        Push(start, 0);
+        (void)seen.Add(SeenKey(start, {}), limits.maxBytes);
+        Push(start, {}, 0);
         while (!frames.empty()) {
             if (auto verdict = Step()) return Finish(*verdict);
         }
@@ -48,9 +60,9 @@ private:
         return false;
     }
 
-    void Push(const Position& position, std::size_t lineBegin) {
-        Frame frame{position, moves.size(), moves.size(), lineBegin, false};
-        GenerateMoves(position, moves);
+    void Push(const Position& position, const Due& due, std::size_t lineBegin) {
+        Frame frame{position, due, moves.size(), moves.size(), lineBegin, false};
+        GenerateMoves(position, due, limits.pruning, moves);
         frames.push_back(frame);
         if (static_cast<int>(frames.size()) > stats.maxDepth) stats.maxDepth = static_cast<int>(frames.size());
     }
@@ -87,15 +99,16 @@ private:
         const std::size_t lineBegin = line.size();
         line.push_back(move);
         child.Apply(move);
-        CollectSafeCards(child, line);
+        if (limits.pruning.safeFoundationMoves) CollectSafeCards(child, line);
         if (IsWin(child)) return Result::Type::SOLVED;
-        switch (seen.Add(CanonicalKey(child), limits.maxBytes)) {
+        const Due due = limits.pruning.setupServedAtOnce ? StillDue(child, move.sets) : Due{};
+        switch (seen.Add(SeenKey(child, due), limits.maxBytes)) {
             case SeenSet::Insert::Present: line.resize(lineBegin); return std::nullopt;
             case SeenSet::Insert::OutOfMemory: return Result::Type::MEM_LIMIT;
             case SeenSet::Insert::Added: break;
         }
         frames[top].hadChild = true;
-        Push(child, lineBegin);
+        Push(child, due, lineBegin);
         return std::nullopt;
     }
 

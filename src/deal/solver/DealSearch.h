@@ -20,6 +20,7 @@ struct Limits {
     // every machine, which the deal tables need.
     std::uint64_t maxNodes = UINT64_MAX;
     const std::atomic<bool>* stop = nullptr;  // set from another thread to end the run early
+    Pruning pruning;
 };
 
 struct Stats {

@@ -95,13 +95,28 @@ std::uint64_t Holders(int card) { return CardBits(ColumnCovers(card)); }
 
 std::uint64_t Kings() { return Bit(12) | Bit(25) | Bit(38) | Bit(51); }
 
+// Whether `move` does what `due` asks of the move after a setup move.
+bool Serves(const Position& position, const Due& due, const SearchMove& move) {
+    using Kind = SearchMove::Kind;
+    const bool toColumn = move.kind != Kind::TalonToFoundation && move.kind != Kind::ColumnToFoundation;
+    switch (due.kind) {
+        case Due::Kind::None: return true;
+        case Due::Kind::KingToEmpty: return toColumn && position.columns[move.to].count == 0;  // only Kings go there
+        case Due::Kind::OntoOrUp:
+            if (move.kind == Kind::ColumnToFoundation && move.card == due.card) return true;
+            break;
+        case Due::Kind::Onto: break;
+    }
+    const Column& target = position.columns[move.to];
+    return toColumn && target.count > 0 && target.Top() == due.card;
+}
+
 class MoveList {
 public:
-    explicit MoveList(const Position& p) : position(p), moves(Buffer()) {
+    MoveList(const Position& p, const Pruning& rules) : position(p), pruning(rules), moves(Buffer()) {
         moves.clear();
         for (std::size_t c = 0; c < 7; ++c) {
             const Column& column = position.columns[c];
-            if (column.count == 0 && firstEmpty < 0) firstEmpty = static_cast<int>(c);
             for (int i = column.hidden; i < column.count; ++i) open |= Bit(column.cards[static_cast<std::size_t>(i)]);
             if (column.count > 0) topOwner[static_cast<std::size_t>(column.Top())] = static_cast<int>(c);
             if (column.hidden > 0 && column.count > column.hidden) uncoverers |= Bit(column.cards[column.hidden]);
@@ -113,39 +128,45 @@ public:
         FindUsefulBases();
     }
 
-    void Add(int score, SearchMove::Kind kind, int from, int to, int card) {
-        moves.push_back({score, {kind, static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to), static_cast<std::uint8_t>(card)}});
+    void Add(int score, SearchMove::Kind kind, int from, int to, int card, Due sets) {
+        moves.push_back({score, {kind, static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to), static_cast<std::uint8_t>(card), sets}});
     }
 
-    // Destinations for a card in the tableau: every column that takes it, and for a King only
-    // the first empty column (the others give the same position).
+    // Destinations for a card in the tableau: every column that takes it.
     template <typename Score>
-    void AddToColumns(SearchMove::Kind kind, int from, int card, int skip, Score score) {
-        const auto targets = Targets(card, skip);
-        for (int b : targets)
-            if (b >= 0) Add(score(position.columns[static_cast<std::size_t>(b)].count == 0), kind, from, b, card);
+    void AddToColumns(SearchMove::Kind kind, int from, int card, int skip, Due sets, Score score) {
+        const Targets targets = TargetsOf(card, skip);
+        for (int i = 0; i < targets.count; ++i) {
+            const int b = targets.columns[static_cast<std::size_t>(i)];
+            Add(score(position.columns[static_cast<std::size_t>(b)].count == 0), kind, from, b, card, sets);
+        }
     }
 
-    [[nodiscard]] bool SomeColumnTakes(int card, int skip) const {
-        const auto targets = Targets(card, skip);
-        return targets[0] >= 0 || targets[1] >= 0;
-    }
+    [[nodiscard]] bool SomeColumnTakes(int card, int skip) const { return TargetsOf(card, skip).count > 0; }
 
-    // The columns that take the card, in column order, -1 for none: a King goes to the first
-    // empty column; any other card onto a column whose top is one rank up in the other colour.
-    [[nodiscard]] std::array<int, 2> Targets(int card, int skip) const {
-        std::array<int, 2> targets{-1, -1};
+    struct Targets {
+        std::array<int, 7> columns{};
+        int count = 0;
+    };
+
+    // The columns other than `skip` that take the card, in column order: a King goes to an empty
+    // column (only the first one unless that rule is off), any other card onto a column whose top
+    // is one rank up in the other colour.
+    [[nodiscard]] Targets TargetsOf(int card, int skip) const {
+        Targets targets;
         if (ColumnTakes(NoCard, false, card)) {
-            if (firstEmpty != skip) targets[0] = firstEmpty;
+            for (int c = 0; c < 7; ++c) {
+                if (c == skip || position.columns[static_cast<std::size_t>(c)].count != 0) continue;
+                targets.columns[static_cast<std::size_t>(targets.count++)] = c;
+                if (pruning.oneEmptyColumn) break;
+            }
             return targets;
         }
-        const std::array<int, 2> bases = ColumnBases(card);
-        for (std::size_t i = 0; i < 2; ++i) {
-            const int b = topOwner[static_cast<std::size_t>(bases[i])];
-            if (b != skip) targets[i] = b;
+        for (const int base : ColumnBases(card)) {
+            const int b = topOwner[static_cast<std::size_t>(base)];
+            if (b >= 0 && b != skip) targets.columns[static_cast<std::size_t>(targets.count++)] = b;
         }
-        if (targets[0] > targets[1]) std::swap(targets[0], targets[1]);
-        if (targets[0] < 0) std::swap(targets[0], targets[1]);
+        if (targets.count == 2 && targets.columns[0] > targets.columns[1]) std::swap(targets.columns[0], targets.columns[1]);
         return targets;
     }
 
@@ -175,18 +196,29 @@ public:
     // foundation, or from the talon when it would be of use there.
     [[nodiscard]] bool KingWaits() const { return (kingsForEmpty & WorthPlacing()) != 0; }
 
-    void Write(std::vector<SearchMove>& out) {
-        std::stable_sort(moves.begin(), moves.end(), [](const Scored& x, const Scored& y) { return x.score > y.score; });
-        for (const Scored& s : moves) out.push_back(s.move);
+    // The lists are short: an insertion sort, stable, beats the library's.
+    void Write(const Due& due, std::vector<SearchMove>& out) {
+        for (std::size_t i = 1; i < moves.size(); ++i) {
+            const Scored item = moves[i];
+            std::size_t j = i;
+            for (; j > 0 && moves[j - 1].score < item.score; --j) moves[j] = moves[j - 1];
+            moves[j] = item;
+        }
+        for (const Scored& s : moves)
+            if (Serves(position, due, s.move)) out.push_back(s.move);
     }
 
+    // The cards whose moves are worth generating: when a move is due, only those that may do it.
+    [[nodiscard]] bool Considers(int card) const { return (considered & Bit(card)) != 0; }
+    std::uint64_t considered = ~std::uint64_t{0};
+
     const Position& position;
+    const Pruning& pruning;
     std::uint64_t open = 0;  // face-up column cards
     std::uint64_t foundationTops = 0;
     std::uint64_t usefulBases = 0;
     std::uint64_t uncoverers = 0;  // the lowest face-up card of each column with hidden cards
     std::uint64_t kingsForEmpty = Kings();
-    int firstEmpty = -1;
     std::array<int, 52> topOwner = MakeTopOwner();  // the column a card tops, or -1
     std::vector<Scored>& moves;
 
@@ -219,66 +251,83 @@ private:
     }
 };
 
-// The moves below that only set something up (a card out of the talon or down from a
-// foundation, a run off a face-up card, a column emptied) are tried only when what they set up
-// can follow at once. That loses no win: in any winning line such a move can be put off until
-// just before the move it serves (the cards it needs lie in the talon or face up all the while),
-// and there that move is possible.
+// Setup moves: a card out of the talon or down from a foundation, a run off a face-up card, a
+// column emptied. Each only makes something possible, and in any winning line it can be put
+// off until just before the first later move that makes use of it: the place it uncovers is
+// touched by nothing in between, what is done meanwhile to the cards it moves can be done to
+// them where they lay, and the cards it needs lie in the talon or face up all the while. So a
+// setup move is tried only when what it sets up is possible.
+//
+// Most of them must then be followed at once by the move they set up (the Due they set):
+// - a card out of the talon: a card put onto it (were it to move on itself, it could have gone
+//   there from the talon);
+// - a run moved off a face-up card: that card going up, or a card put onto it (were it to move
+//   on with the cards under it, it could as well have taken the run along and left it later);
+// - a column emptied: a King moved into it.
+// Not a card down from a foundation: left up there until its use, it can make other cards safe
+// to send up, which would then be sent up at once and may shut the way it was needed for.
 
 // Turning a hidden card comes first, the more hidden cards behind it the better; then
 // foundation moves and moves that empty a column; shuffles of face-up cards come last.
 void AddColumnMoves(MoveList& list, int a) {
     const Column& column = list.position.columns[static_cast<std::size_t>(a)];
     if (column.count == 0) return;
+    const bool needUse = list.pruning.setupNeedsUse;
     const int hidden = column.hidden;
     const int top = column.Top();
-    if (list.position.FitsFoundation(top))
+    if (list.position.FitsFoundation(top) && list.Considers(top))
         list.Add(column.count - 1 == hidden && hidden > 0 ? 100 + hidden : column.count == 1 ? 60 : 50,
-                 SearchMove::Kind::ColumnToFoundation, a, 0, top);
+                 SearchMove::Kind::ColumnToFoundation, a, 0, top, {});
     for (int j = hidden; j < column.count; ++j) {
         const int card = column.cards[static_cast<std::size_t>(j)];
-        if (j == 0 && CardRankOf(card) == 12) continue;  // a King at the bottom gains nothing by moving
+        if (!list.Considers(card)) continue;
+        if (needUse && j == 0 && CardRankOf(card) == 12) continue;  // a King at the bottom gains nothing by moving
         if (!list.SomeColumnTakes(card, a)) continue;
         int score = 10;
+        Due sets{};
         if (j == hidden) {
-            if (hidden == 0 && !list.KingWaits()) continue;  // an empty column serves only a King
+            if (hidden == 0) {
+                if (needUse && !list.KingWaits()) continue;  // an empty column serves only a King
+                sets = {Due::Kind::KingToEmpty, 0};
+            }
             score = hidden > 0 ? 90 + hidden : 40;
         } else {
-            // Uncovering a face-up card serves it going up or taking another card. (Were it to
-            // move on alone, it could as well have taken this run along and left it later.)
             const int under = column.cards[static_cast<std::size_t>(j - 1)];
             const bool up = list.position.FitsFoundation(under);
-            if (!up && !list.CanHold(under, card)) continue;
+            if (needUse && !up && !list.CanHold(under, card)) continue;
             if (up) score = 45;
+            sets = {Due::Kind::OntoOrUp, static_cast<std::uint8_t>(under)};
         }
-        list.AddToColumns(SearchMove::Kind::ColumnToColumn, a, card, a, [score](bool toEmpty) { return toEmpty ? score - 2 : score; });
+        list.AddToColumns(SearchMove::Kind::ColumnToColumn, a, card, a, sets, [score](bool toEmpty) { return toEmpty ? score - 2 : score; });
     }
 }
 
 void AddTalonMoves(MoveList& list) {
-    for (std::uint64_t bits = list.position.talon; bits != 0; bits &= bits - 1) {
+    for (std::uint64_t bits = list.position.talon & list.considered; bits != 0; bits &= bits - 1) {
         const int card = std::countr_zero(bits);
-        if (list.position.FitsFoundation(card)) list.Add(55, SearchMove::Kind::TalonToFoundation, 0, 0, card);
-        // Out in a column a talon card only adds a place for another card.
-        if (!list.IsUsefulBase(card)) continue;
+        if (list.position.FitsFoundation(card)) list.Add(55, SearchMove::Kind::TalonToFoundation, 0, 0, card, {});
+        if (list.pruning.setupNeedsUse && !list.IsUsefulBase(card)) continue;
         const int score = 30;
-        list.AddToColumns(SearchMove::Kind::TalonToColumn, 0, card, -1, [score](bool toEmpty) { return toEmpty ? score - 5 : score; });
+        list.AddToColumns(SearchMove::Kind::TalonToColumn, 0, card, -1, {Due::Kind::Onto, static_cast<std::uint8_t>(card)},
+                          [score](bool toEmpty) { return toEmpty ? score - 5 : score; });
     }
 }
 
-// A card taken down from a foundation serves to hold another card or to let the cards below it
-// come down as well; one the safe rule would send straight back is never worth taking down.
+// A card the safe rule would send straight back is never worth taking down.
 void AddFoundationMoves(MoveList& list) {
     for (int suit = 0; suit < 4; ++suit) {
         const int height = list.position.found[static_cast<std::size_t>(suit)];
         if (height == 0) continue;
         const int card = suit * 13 + height - 1;
-        Position lowered = list.position;
-        lowered.found[static_cast<std::size_t>(suit)] = static_cast<std::uint8_t>(height - 1);
-        if (lowered.IsSafeToCollect(card)) continue;
-        if (!list.IsUsefulBase(card) && !list.OpensUsefulReturn(card, height)) continue;
+        if (!list.Considers(card)) continue;
+        if (list.pruning.safeFoundationMoves) {
+            Position lowered = list.position;
+            lowered.found[static_cast<std::size_t>(suit)] = static_cast<std::uint8_t>(height - 1);
+            if (lowered.IsSafeToCollect(card)) continue;
+        }
+        if (list.pruning.setupNeedsUse && !list.IsUsefulBase(card) && !list.OpensUsefulReturn(card, height)) continue;
         const int score = list.LetsUncover(card) ? 75 : 5;
-        list.AddToColumns(SearchMove::Kind::FoundationToColumn, suit, card, -1, [score](bool) { return score; });
+        list.AddToColumns(SearchMove::Kind::FoundationToColumn, suit, card, -1, {}, [score](bool) { return score; });
     }
 }
 
@@ -420,12 +469,35 @@ bool FinishOpenPosition(Position& position, std::vector<SearchMove>& played) {
     return position.IsWon();
 }
 
-void GenerateMoves(const Position& position, std::vector<SearchMove>& out) {
-    MoveList list(position);
+namespace {
+
+// The cards that may make a move that does what is due.
+std::uint64_t CardsThatServe(const Due& due) {
+    switch (due.kind) {
+        case Due::Kind::None: return ~std::uint64_t{0};
+        case Due::Kind::KingToEmpty: return Kings();
+        case Due::Kind::Onto: return Holders(due.card);
+        case Due::Kind::OntoOrUp: return Holders(due.card) | Bit(due.card);
+    }
+    return ~std::uint64_t{0};
+}
+
+}  // namespace
+
+void GenerateMoves(const Position& position, const Due& due, const Pruning& pruning, std::vector<SearchMove>& out) {
+    MoveList list(position, pruning);
+    const Due asked = pruning.setupServedAtOnce ? due : Due{};
+    list.considered = CardsThatServe(asked);
     for (int a = 0; a < 7; ++a) AddColumnMoves(list, a);
     AddTalonMoves(list);
     AddFoundationMoves(list);
-    list.Write(out);
+    list.Write(asked, out);
+}
+
+Due StillDue(const Position& position, const Due& due) {
+    if (due.kind == Due::Kind::None || due.kind == Due::Kind::KingToEmpty) return due;
+    const int card = due.card;
+    return position.found[static_cast<std::size_t>(CardSuitOf(card))] > CardRankOf(card) ? Due{} : due;
 }
 
 }  // namespace search

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "deal/solver/PlayPiles.h"
+#include "deal/solver/Pruning.h"
 
 namespace search {
 
@@ -25,12 +26,27 @@ struct Column {
     [[nodiscard]] int Top() const { return cards[count - 1]; }
 };
 
+// What the move after a setup move must do: the setup move is worth making only for it (see
+// the notes on setup moves in the .cpp).
+struct Due {
+    enum class Kind : std::uint8_t {
+        None,
+        Onto,          // put a card onto `card`
+        OntoOrUp,      // ... or send `card` to its foundation
+        KingToEmpty,   // put a King into an empty column
+    };
+    Kind kind = Kind::None;
+    std::uint8_t card = 0;
+    bool operator==(const Due&) const = default;
+};
+
 struct SearchMove {
     enum class Kind : std::uint8_t { TalonToColumn, TalonToFoundation, ColumnToColumn, ColumnToFoundation, FoundationToColumn };
     Kind kind = Kind::TalonToColumn;
     std::uint8_t from = 0;  // column, or the suit for a foundation source
     std::uint8_t to = 0;    // column; unused for foundation moves
     std::uint8_t card = 0;  // the card that heads what moves
+    Due sets{};             // what the next move must do after this one
 };
 
 struct Position {
@@ -69,7 +85,12 @@ void CollectSafeCards(Position& position, std::vector<SearchMove>& played);
 // that wins; the moves are appended to `played` either way.
 bool FinishOpenPosition(Position& position, std::vector<SearchMove>& played);
 
-// The moves worth trying, most promising first.
-void GenerateMoves(const Position& position, std::vector<SearchMove>& out);
+// The moves worth trying, most promising first; when `due` says what the next move must do, only
+// the moves that do it.
+void GenerateMoves(const Position& position, const Due& due, const Pruning& pruning, std::vector<SearchMove>& out);
+
+// What is still due once safe foundation moves have been played after a setup move: nothing
+// when they took the card it was about.
+[[nodiscard]] Due StillDue(const Position& position, const Due& due);
 
 }  // namespace search

@@ -72,7 +72,15 @@ void Image::PaintSliced(Renderer& renderer, const PaintEntry& entry, ImageDraw d
     const Rect& r = entry.rect;
     // Corners never overlap: on a rect smaller than two corners they share it half and half.
     const float cx = std::min(sliceCorner, r.width / 2), cy = std::min(sliceCorner, r.height / 2);
-    const float sx = sliceSpriteCorner * cx / sliceCorner, sy = sliceSpriteCorner * cy / sliceCorner;
+    // The corner is square in the sprite's pixels too: on a wide sprite it is a smaller share of
+    // its width than of its height.
+    float shareX = sliceSpriteCorner, shareY = sliceSpriteCorner;
+    if (const auto native = SpriteSize(); native && native->x > 0 && native->y > 0) {
+        const float side = std::min(native->x, native->y);
+        shareX = sliceSpriteCorner * side / native->x;
+        shareY = sliceSpriteCorner * side / native->y;
+    }
+    const float sx = shareX * cx / sliceCorner, sy = shareY * cy / sliceCorner;
     const float xs[4] = {r.x, r.x + cx, r.x + r.width - cx, r.x + r.width};
     const float ys[4] = {r.y, r.y + cy, r.y + r.height - cy, r.y + r.height};
     const float us[4] = {0, sx, 1 - sx, 1};

@@ -3,8 +3,10 @@
 // when the name is empty. It can be cut back by a fill amount and keep the sprite's shape.
 //
 // A sliced image keeps its sprite's corners at a fixed size and stretches only the edges and the
-// middle (a rounded panel at any size): `sliceCorner` UI units of the rect show `sliceSpriteCorner`
-// of the sprite's width and height at each corner. Fill amounts do not apply to sliced images.
+// middle (a rounded panel, a pill button at any size): `sliceCorner` UI units of the rect show
+// `sliceSpriteCorner` of the sprite's shorter side at each corner, a square of its pixels (of its
+// width and height alike when the sprite's size is unknown). Fill amounts do not apply to sliced
+// images.
 //
 // Sprite sizes (for SetNativeSize and preserveAspect) come from the baked atlas index (Sprites)
 // unless a test installs its own lookup; for an unknown sprite both leave the rect as it is.

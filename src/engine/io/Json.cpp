@@ -98,6 +98,9 @@ json ParseJson(std::string_view text, std::string_view source) {
         const auto at = PositionOfByte(text, e.byte);
         throw ResourceError(std::string(source) + ":" + std::to_string(at.line) + ":" + std::to_string(at.column) +
                             ": " + ParseProblem(e.what()));
+    } catch (const json::out_of_range& e) {
+        // A number past the range of a double ("1e999") is refused without a position.
+        throw ResourceError(std::string(source) + ": " + WithoutLibraryTag(e.what()));
     }
 }
 

@@ -19,7 +19,8 @@ inline constexpr int MaxJsonDepth = 64;
 
 // Parses text; `source` (a resource path or file name) only goes into the error message.
 // Throws ResourceError "<source>:<line>:<column>: <what is wrong>" on a malformed text, and
-// "<source>: nested deeper than 64 levels" on one that nests arrays and objects deeper.
+// "<source>: nested deeper than 64 levels" on one that nests arrays and objects deeper, and
+// "<source>: number overflow ..." on a number past the range of a double.
 [[nodiscard]] nlohmann::json ParseJson(std::string_view text, std::string_view source);
 // Resources::LoadText followed by ParseJson.
 [[nodiscard]] nlohmann::json LoadJsonResource(std::string_view path);

@@ -19,7 +19,7 @@ TEST(SearchKey, AfterAnyLineOfMovesTheKeyIsThatOfThePositionBuiltAfresh) {
         std::vector<search::SearchMove> line;
         for (int step = 0; step < 40; ++step) {
             std::vector<search::SearchMove> moves;
-            search::GenerateMoves(position, moves);
+            search::GenerateMoves(position, {}, {}, moves);
             if (moves.empty()) break;
             const search::Key before = search::CanonicalKey(position);
             line.push_back(moves[random() % moves.size()]);

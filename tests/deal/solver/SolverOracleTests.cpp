@@ -7,6 +7,7 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <utility>
 
 #include "deal/solver/AutoSolve.h"
 #include "deal/solver/PilesFixture.h"
@@ -67,6 +68,22 @@ std::optional<bool> BlindWalkWins(const PlayPiles& start, std::size_t cap) {
     return false;
 }
 
+using Rule = std::pair<const char*, bool search::Pruning::*>;
+const std::vector<Rule>& Rules() {
+    static const std::vector<Rule> rules = {{"safe foundation moves", &search::Pruning::safeFoundationMoves},
+                                            {"setup needs use", &search::Pruning::setupNeedsUse},
+                                            {"setup served at once", &search::Pruning::setupServedAtOnce},
+                                            {"frozen cards", &search::Pruning::frozenCards},
+                                            {"one empty column", &search::Pruning::oneEmptyColumn}};
+    return rules;
+}
+
+SolveLimits Without(const Rule& rule) {
+    SolveLimits limits;
+    limits.pruning.*rule.second = false;
+    return limits;
+}
+
 // Full foundations with the top cards of random suits taken off and dealt at random into the
 // columns (some face down), the stock and the waste. Every column gets a card, so that Kings
 // coming back from the foundations do not open up more positions than a walk can visit.
@@ -98,6 +115,16 @@ PlayPiles RandomEndGame(std::mt19937& random, int loose) {
     return piles;
 }
 
+void ExpectVerdict(const PlayPiles& piles, const SolveLimits& limits, bool wins, const std::string& what) {
+    const SolveOutcome outcome = SolvePiles(piles, limits);
+    ASSERT_NE(outcome.verdict, Result::Type::TIMEOUT) << what;
+    EXPECT_EQ(outcome.verdict == Result::Type::SOLVED, wins) << what;
+    if (outcome.verdict == Result::Type::SOLVED) {
+        EXPECT_TRUE(fixture::Replay(piles, fixture::Texts(outcome.moves)).IsWon()) << what;
+    }
+}
+
+// With every shortcut on and with each one off in turn.
 TEST(SolverOracle, VerdictsAgreeWithABlindWalkOnSmallEndGames) {
     std::mt19937 random(2024);
     int walked = 0;
@@ -105,16 +132,45 @@ TEST(SolverOracle, VerdictsAgreeWithABlindWalkOnSmallEndGames) {
         const PlayPiles piles = RandomEndGame(random, 8 + round % 3);
         const std::optional<bool> wins = BlindWalkWins(piles, 5'000);
         if (!wins) continue;
-        const bool expected = *wins;
-        const SolveOutcome outcome = SolvePiles(piles, {});
-        ASSERT_NE(outcome.verdict, Result::Type::TIMEOUT) << round;
-        EXPECT_EQ(outcome.verdict == Result::Type::SOLVED, expected) << "round " << round;
-        if (outcome.verdict == Result::Type::SOLVED) {
-            EXPECT_TRUE(fixture::Replay(piles, fixture::Texts(outcome.moves)).IsWon()) << "round " << round;
-        }
+        ExpectVerdict(piles, {}, *wins, "round " + std::to_string(round));
+        for (const Rule& rule : Rules()) ExpectVerdict(piles, Without(rule), *wins, "round " + std::to_string(round) + " without " + rule.first);
         ++walked;
     }
     EXPECT_GT(walked, 0);
+}
+
+// End games too large for the blind walk: the search with all its shortcuts is the reference
+// for the search with one of them off.
+TEST(SolverOracle, EachShortcutSwitchedOffKeepsTheVerdictsOfLargerEndGames) {
+    std::mt19937 random(77);
+    for (int round = 0; round < 40; ++round) {
+        const PlayPiles piles = RandomEndGame(random, 24 + round % 8);
+        SolveLimits all;
+        all.maxNodes = 400'000;
+        const Result::Type verdict = SolvePiles(piles, all).verdict;
+        if (verdict == Result::Type::TIMEOUT) continue;
+        for (const Rule& rule : Rules()) {
+            SolveLimits limits = Without(rule);
+            limits.maxNodes = 2'000'000;
+            const SolveOutcome outcome = SolvePiles(piles, limits);
+            if (outcome.verdict != Result::Type::TIMEOUT) {
+                EXPECT_EQ(outcome.verdict, verdict) << "round " << round << " without " << rule.first;
+            }
+        }
+    }
+}
+
+// A card taken down from a foundation once had to be put to use by the very next move. Left on
+// its foundation meanwhile, it made other cards safe to send up, which then shut the way it
+// was needed for: this won end game came out UNSOLVABLE.
+TEST(SolverOracle, ACardTakenDownFromAFoundationNeedNotBeUsedAtOnce) {
+    PlayPiles piles;
+    piles.foundations = {fixture::SuitRun(0, 6), fixture::SuitRun(1, 3), fixture::SuitRun(2, 11), fixture::SuitRun(3, 2)};
+    const std::array<const char*, 7> columns = {"#6H #KH 4S", "", "KS QD", "KD QC", "QS JH 10S 9H 8C",
+                                                "#3S #7H #6S 8S 10C JC 10H 9C 8H KC QH JS", "#5H #7C 5S 4H"};
+    for (std::size_t c = 0; c < 7; ++c) piles.columns[c] = fixture::Column(columns[c]);
+    piles.stock = fixture::Cards("7S 9S");
+    ExpectVerdict(piles, {}, true, "every shortcut on");
 }
 
 // A hand-made end game of high cards: each suit is home up to the lowest of its cards in the

@@ -17,7 +17,7 @@ using fixture::Column;
 using fixture::SuitRun;
 
 // A deal whose search runs to millions of nodes: a stage for the limits.
-constexpr const char* HardCode = "dMKkQWmYVpANPDCtsXvxyJaERnHwLbOUuFZIjzTBiSlcrqfgoheG";
+constexpr const char* HardCode = "xniursCPKfbpDFWYTAgNSUdJjkMQHRvVtZlycXLmhOEIqBzeowaG";
 
 std::vector<std::string> RandomCodes(unsigned seed, int count) {
     std::mt19937 random(seed);

@@ -132,6 +132,16 @@ TEST_F(PaintListTest, TextSizeFollowsTheScaleOnTheCanvas) {
     EXPECT_FLOAT_EQ(r.texts[0].fontSize, 20);
 }
 
+namespace {
+void Slice(GameObject* object, const char* sprite, float corner, float spriteCorner) {
+    auto* image = object->AddComponent<Image>();
+    image->sprite = sprite;
+    image->sliced = true;
+    image->sliceCorner = corner;
+    image->sliceSpriteCorner = spriteCorner;
+}
+}  // namespace
+
 // A rounded panel keeps its corners however large it is drawn; a small one shares them out.
 TEST_F(PaintListTest, SlicedImageKeepsItsCornersAndStretchesTheRest) {
     struct Case {
@@ -147,11 +157,7 @@ TEST_F(PaintListTest, SlicedImageKeepsItsCornersAndStretchesTheRest) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.size.x);
         scene().Reset();
-        auto* panel = Box("Panel", {0, 0}, c.size)->AddComponent<Image>();
-        panel->sprite = "panel";
-        panel->sliced = true;
-        panel->sliceCorner = 50;
-        panel->sliceSpriteCorner = 0.25f;
+        Slice(Box("Panel", {0, 0}, c.size), "panel", 50, 0.25f);
         RecordingRenderer r;
         scene().Draw(r);
         ASSERT_EQ(r.images.size(), c.parts);
@@ -166,6 +172,24 @@ TEST_F(PaintListTest, SlicedImageKeepsItsCornersAndStretchesTheRest) {
         EXPECT_NEAR(last.uv.x + last.uv.width, 1, 1e-5);
         EXPECT_NEAR(last.uv.y + last.uv.height, 1, 1e-5);
     }
+}
+
+// A pill button's picture is wide: its corners took a quarter of its width, so its round ends
+// came out stretched into ovals.
+TEST_F(PaintListTest, SlicedWideSpriteKeepsItsCornersSquareInThePicture) {
+    Image::SetSpriteSizeLookup([](std::string_view name) -> std::optional<Vec2> {
+        if (name == "pill") return Vec2{320, 120};
+        return std::nullopt;
+    });
+    Slice(Box("Pill", {0, 0}, {800, 130}), "pill", 65, 0.5f);
+    RecordingRenderer r;
+    scene().Draw(r);
+    ASSERT_EQ(r.images.size(), 6u) << "two rows of corners and edges, no middle row";
+    const ImageDraw& corner = r.images.front();
+    EXPECT_NEAR(corner.uv.width * 320, 60, 1e-3);
+    EXPECT_NEAR(corner.uv.height * 120, 60, 1e-3);
+    EXPECT_NEAR(corner.corners[2].x - corner.corners[1].x, 65, 1e-3);
+    Image::SetSpriteSizeLookup({});
 }
 
 TEST_F(PaintListTest, PreserveAspectAndNativeSizeUseTheSpriteSize) {

@@ -97,6 +97,9 @@ TEST_F(StorageTest, UnreadableFileIsMovedAsideWithOneLogLine) {
         // Read as a valid object before, then copied by recursion until the stack ran out, at
         // every start-up.
         {"nested 50,000 levels deep", R"({"game": )" + std::string(50000, '[') + std::string(50000, ']') + "}"},
+        // Found by fuzzing: the parser's out-of-range error escaped the reader and ended the game
+        // at every start-up.
+        {"a number past the range of a double", R"({"game": {"Stage": 1e999}})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

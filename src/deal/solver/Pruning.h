@@ -1,0 +1,22 @@
+#pragma once
+// The search's shortcuts, each of which can be switched off: every one is proven not to lose a
+// win, so a search with any of them off must reach the same verdicts, only more slowly. The
+// tests hold the search to that.
+namespace search {
+
+struct Pruning {
+    // Foundation moves no winning line takes back are played at once, and such cards are
+    // never taken down again.
+    bool safeFoundationMoves = true;
+    // A move that only sets something up (a card out of the talon or down from a foundation, a
+    // run off a face-up card, a column emptied) is tried only when what it sets up is possible.
+    bool setupNeedsUse = true;
+    // ...and then the very next move must be the one it set up.
+    bool setupServedAtOnce = true;
+    // Positions with cards that can never move are given up before the search.
+    bool frozenCards = true;
+    // Of several empty columns a King tries only the first: the others give the same position.
+    bool oneEmptyColumn = true;
+};
+
+}  // namespace search

@@ -1,12 +1,14 @@
-// The solver on random deals from a fixed seed, one thread: how many it decides, how fast, and
-// how much memory it takes. SOLVER_BENCH_DEALS (default 1000) and SOLVER_BENCH_TIMEOUT_MS
-// (default 10000) make a quicker run possible; SOLVER_BENCH_SEED picks another set of deals.
+// The solver on random deals from a fixed seed, on one thread and on all of them sharing each
+// deal: how many it decides, how fast, and how much memory it takes. SOLVER_BENCH_DEALS
+// (default 1000) and SOLVER_BENCH_TIMEOUT_MS (default 10000) make a quicker run possible;
+// SOLVER_BENCH_SEED picks another set of deals.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "deal/solver/AutoSolve.h"
@@ -34,6 +36,7 @@ void RandomDeals(benchmark::State& state) {
     const std::uint64_t seed = EnvNumber("SOLVER_BENCH_SEED", 20240607);
     SolveLimits limits;
     limits.timeoutMs = static_cast<int>(EnvNumber("SOLVER_BENCH_TIMEOUT_MS", 10000));
+    limits.threads = static_cast<int>(state.range(0));
     for (auto _ : state) {
         std::vector<double> ms;
         double solved = 0, unsolvable = 0, peakBytes = 0, nodes = 0;
@@ -54,24 +57,29 @@ void RandomDeals(benchmark::State& state) {
         state.counters["undecided_pct"] = 100 * (count - solved - unsolvable) / count;
         state.counters["median_ms"] = Percentile(ms, 0.5);
         state.counters["p90_ms"] = Percentile(ms, 0.9);
+        state.counters["p99_ms"] = Percentile(ms, 0.99);
         state.counters["max_ms"] = Percentile(ms, 1.0);
         state.counters["search_peak_MB"] = peakBytes / (1 << 20);
         state.counters["process_peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
         state.counters["nodes_per_s"] = benchmark::Counter(nodes, benchmark::Counter::kIsRate);
     }
 }
-BENCHMARK(RandomDeals)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+int AllThreads() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
 
-// The raw speed of the search: a fixed hard deal cut off after a fixed number of nodes.
+BENCHMARK(RandomDeals)->ArgName("threads")->Arg(1)->Arg(AllThreads())->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// The raw speed of the search: a fixed hard deal cut off after a fixed number of nodes, on
+// one thread and on all of them.
 void NodeRate(benchmark::State& state) {
     SolveLimits limits;
     limits.maxNodes = 1'000'000;
+    limits.threads = static_cast<int>(state.range(0));
     const PlayPiles piles = PlayPiles::FromDealCode(ShuffledDealCode(1, 0));
     double nodes = 0;
     for (auto _ : state) nodes += static_cast<double>(SolvePiles(piles, limits).stats.nodes);
     state.counters["nodes_per_s"] = benchmark::Counter(nodes, benchmark::Counter::kIsRate);
 }
-BENCHMARK(NodeRate)->Unit(benchmark::kMillisecond);
+BENCHMARK(NodeRate)->ArgName("threads")->Arg(1)->Arg(AllThreads())->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

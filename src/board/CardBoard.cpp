@@ -7,6 +7,7 @@
 #include "board/CardDeck.h"
 #include "board/FoundationDeck.h"
 #include "board/HintHelper.h"
+#include "board/MagicWandView.h"
 #include "data/CardDatabase.h"
 #include "data/CurrentDealStore.h"
 #include "data/DataManager.h"
@@ -78,6 +79,7 @@ void CardBoard::WatchUndo() {
 }
 
 void CardBoard::Clear() {
+    if (WandView) WandView->Cancel();
     inPlay_ = false;
     foundationDeck->Clear();
     starterTableau->Clear();

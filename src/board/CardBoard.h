@@ -23,6 +23,7 @@ class CardDeck;
 class CardView;
 class FlipsTableau;
 class FoundationDeck;
+class MagicWandView;
 class StarterTableau;
 class Tableau;
 
@@ -84,6 +85,7 @@ public:
     ::StarterTableau* starterTableau = nullptr;
     ::FlipsTableau* FlipsTableau = nullptr;
     BoardBanner* topBanner = nullptr;
+    MagicWandView* WandView = nullptr;
     engine::GameObject* AutoCollectButton = nullptr;
     // Near the magic wand button: where the hint's hand points when nothing else can move.
     engine::GameObject* MagicHand = nullptr;

@@ -70,7 +70,8 @@ void MagicWandView::MangicWand(engine::Vec3 start, engine::Vec2 cardArchored, co
         flight->Join(engine::DOScale(carrier, 1.0f, GrowTime)).Join(engine::DOLocalRotate(carrier, {}, FlightTime));
     }
     flight->SetOwner(this);
-    flight->OnComplete([this, action, callback = std::move(callback), cardArchored] {
+    flight_ = flight;
+    flight->OnComplete(Current([this, action, callback = std::move(callback), cardArchored] {
         auto* animator = MagicWand->GetComponent<engine::Animator>();
         if (auto* relay = MagicWand->GetComponent<AnimatorCallback>()) {
             relay->OnAnimatorTrigger = [this, action, callback, cardArchored, animator](const std::string& evt) {
@@ -87,7 +88,23 @@ void MagicWandView::MangicWand(engine::Vec3 start, engine::Vec2 cardArchored, co
             animator->SetEnabled(true);
             animator->Play(WandClip);
         }
-    });
+    }));
+}
+
+MagicWandView::Callback MagicWandView::Current(Callback step) {
+    return [this, show = show_, step = std::move(step)] {
+        if (show == show_) step();
+    };
+}
+
+void MagicWandView::Cancel() {
+    ++show_;
+    if (flight_) flight_->Kill();
+    flight_.reset();
+    if (auto* animator = MagicWand->GetComponent<engine::Animator>()) animator->SetEnabled(false);
+    MagicWand->SetActive(false);
+    SetGroupAlpha(TutorClick, 0);
+    gameObject()->SetActive(false);
 }
 
 void MagicWandView::PullOut(const MoveAction& action, engine::Vec2 cardArchored) {
@@ -101,8 +118,8 @@ void MagicWandView::PullOut(const MoveAction& action, engine::Vec2 cardArchored)
 
 void MagicWandView::OpenCard(const std::vector<MoveAction>& actions) {
     if (Background) engine::DOFade(Background, DimAlpha, DimTime);
-    engine::MainThread::Get().Post([this, actions] { RevealCards(actions); }, RevealDelay, this);
-    engine::MainThread::Get().Post([this, actions] { LandCards(actions); }, LandDelay, this);
+    engine::MainThread::Get().Post(Current([this, actions] { RevealCards(actions); }), RevealDelay, this);
+    engine::MainThread::Get().Post(Current([this, actions] { LandCards(actions); }), LandDelay, this);
 }
 
 void MagicWandView::RevealCards(const std::vector<MoveAction>& actions) {

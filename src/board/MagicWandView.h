@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Image.h"
 #include "engine/core/Math.h"
+#include "engine/time/Tween.h"
 #include "table/MoveAction.h"
 
 class MagicWandView : public engine::Component {
@@ -39,6 +40,9 @@ public:
 
     // `start`: the world position the wand sets off from.
     void Show(engine::Vec3 start, std::vector<MoveAction> actions);
+    // Ends a show at once, its cards left where they are: the board is being cleared for another
+    // deal or the home page, and a card landing later would join that table.
+    void Cancel();
 
 private:
     void MangicWand(engine::Vec3 start, engine::Vec2 cardArchored, const MoveAction& action, Callback callback,
@@ -48,4 +52,9 @@ private:
     void RevealCards(const std::vector<MoveAction>& actions);
     void LandCards(const std::vector<MoveAction>& actions);
     [[nodiscard]] engine::RectTransform* Carrier() const;
+    // `step`, run only if no Cancel came between.
+    [[nodiscard]] Callback Current(Callback step);
+
+    engine::TweenPtr flight_;
+    int show_ = 0;
 };

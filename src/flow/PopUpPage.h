@@ -47,8 +47,9 @@ public:
     void killTweens();
 
     // The back control: acts as the page's close control, or else as its cancel control, when
-    // that control can be pressed now. True when it did.
-    bool OnBack();
+    // that control can be pressed now. True when it did. A page with a panel of its own over it
+    // closes that panel first.
+    virtual bool OnBack();
     // Confirmed, closed or hidden by the manager, and not shown again since: on its way out.
     [[nodiscard]] bool IsClosing() const { return closing_; }
 

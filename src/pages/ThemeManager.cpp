@@ -43,6 +43,14 @@ void ThemeManager::Show(bool, std::function<void()> onComplete) {
     if (onComplete) slide->OnComplete(std::move(onComplete));
 }
 
+bool ThemeManager::OnBack() {
+    if (deskPreview && deskPreview->gameObject()->activeSelf()) {
+        deskPreview->OnClick("close");
+        return true;
+    }
+    return PopUpPage::OnBack();
+}
+
 void ThemeManager::Hide(bool animation) {
     PlaySound("popup");
     killTweens();

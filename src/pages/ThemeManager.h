@@ -32,6 +32,8 @@ public:
     void Show(bool animation, std::function<void()> onComplete = {}) override;
     // Slides away; without animation the page goes at once.
     void Hide(bool animation) override;
+    // An open preview is dropped first, as its Cancel does; then the page closes.
+    bool OnBack() override;
     void HandleEvent(const UBusEvent& evt);
     // Clicks only as a tab is turned on; the toggles switch the tabs themselves.
     void OnToggleClick(engine::Toggle* toggle);

@@ -215,6 +215,7 @@ BoardObjects BuildBoard(Table& table) {
     built.hintHelper = BuildHintPlayer(root, built.hand);
     built.magicWand = BuildMagicWand(root);
     built.magicWand->Waste = objects.waste;
+    board->WandView = built.magicWand;
     built.autoCollect = BuildAutoCollectButton(root, board);
     board->AutoCollectButton = built.autoCollect->gameObject();
     built.magicHand = Placed(root, "MagicHand", BottomCentre, WandButton, {10, 10});

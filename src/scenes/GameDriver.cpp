@@ -10,6 +10,7 @@
 #include "deal/CardSerializer.h"
 #include "deal/Configs.h"
 #include "engine/io/Log.h"
+#include "engine/io/Utf8.h"
 #include "scenes/GameAutoplay.h"
 
 using nlohmann::json;
@@ -79,6 +80,8 @@ bool SameKind(const json& stored, const json& given) {
 
 // Splits and checks the text against the record's current fields; the error names the text.
 std::variant<RecordSet, std::string> ParseSet(std::string_view text, const std::function<json(const RecordSlot&)>& fieldsOf) {
+    // The value is stored in a record, whose JSON writer refuses malformed text by throwing.
+    if (!engine::IsUtf8(text)) return std::string("--set: the text is not UTF-8");
     const auto equals = text.find('=');
     const auto dot = text.substr(0, equals).find('.');
     if (equals == std::string_view::npos || dot == std::string_view::npos)

@@ -127,4 +127,18 @@ TEST_F(WandFixture, ADrawnCardWhosePileWasTakenDuringTheFlightLandsOnTheWaste) {
     EXPECT_EQ(Pile("waste")->LastCard(), Find("9D"));
 }
 
+// Clearing the board for the home page while the wand flew left the show running: the drawn
+// card landed afterwards on the cleared table, and on the next deal's.
+TEST_F(WandFixture, ClearingTheBoardEndsTheWandsShow) {
+    LayOut({{"column0", {"#AH", "5S"}}});
+    ChooseColumn("column0");
+    PlayWand();
+    Run(0.6f);
+    board->Clear();
+    Run(3);
+    EXPECT_TRUE(Pile("foundation0")->cards.empty());
+    EXPECT_TRUE(Pile("waste")->cards.empty());
+    EXPECT_FALSE(boardObjects.magicWand->gameObject()->activeSelf());
+}
+
 }  // namespace

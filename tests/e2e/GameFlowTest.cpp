@@ -230,6 +230,8 @@ TEST_F(GameOptionsTest, BadValuesAreRefusedNamingWhatIsWrong) {
         // Taken as given, then a win past the int range stored the deal count negative.
         {{"--set", "game.Stage=2147483647"}, "2147483647 is not a valid value of 'Stage'"},
         {{"--set", "game.HintCount=-5"}, "-5 is not a valid value of 'HintCount'"},
+        // The bytes went into the record as text, and its JSON writer threw out of the program.
+        {{"--set", "game.Stage=\xFF"}, "--set: the text is not UTF-8"},
         {{"--set", "house.Stage=1"}, "unknown record 'house'"},
         {{"--set", "Stage5"}, "expected RECORD.FIELD=VALUE"},
         {{"--deal", "abc"}, "--deal 'abc'"},

@@ -79,6 +79,12 @@ public:
         EXPECT_FALSE(ran) << line;
         return Printed().value("error", "");
     }
+    // Runs a line that may be refused, as a player's random input may be; whether it ran.
+    bool Try(const std::string& line) {
+        const bool ran = driver_.RunLine(line, ++lineNumber_);
+        Collect();
+        return ran;
+    }
     // The last line printed, as JSON.
     [[nodiscard]] nlohmann::json Printed() const { return lines_.empty() ? nlohmann::json() : lines_.back(); }
     [[nodiscard]] nlohmann::json Dump() {

@@ -215,3 +215,38 @@ TEST(FormatTextTest, FillsNumberedMarkersInOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// The result page's roulette waits on the bar: what waits runs once the banking, a level-up
+// included, has ended, and not before.
+TEST_F(ExpProgressTest, WaitersRunWhenTheLastFillOfTheBankingEnds) {
+    struct Case {
+        const char* name;
+        int collectedShort;  // below the level's need
+        int pending;
+        float lasts;  // from the end of the wait to the end of the banking
+    };
+    const Case cases[] = {
+        {"no level-up", 100, 40, ExpProgress::FillTime},
+        {"level-up", 20, 40, ExpProgress::LevelUpFillTime + ExpProgress::NextLevelDelay + ExpProgress::FillTime},
+        {"level reached exactly", 40, 40, ExpProgress::LevelUpFillTime},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        object->SetActive(false);
+        ShowWith(0, Needed(0) - c.collectedShort, c.pending);
+        EXPECT_TRUE(bar->IsBanking()) << "from the showing on";
+        int ran = 0;
+        bar->WhenBanked([&ran] { ++ran; });
+        Advance(Deplay + c.lasts - 0.05f);
+        EXPECT_EQ(ran, 0);
+        Advance(0.1f);
+        EXPECT_EQ(ran, 1);
+        EXPECT_FALSE(bar->IsBanking());
+        bar->WhenBanked([&ran] { ++ran; });
+        EXPECT_EQ(ran, 2) << "with no banking under way it runs at once";
+    }
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Button.h"
 #include "engine/core/Image.h"
 #include "engine/time/Particles.h"
 #include "flow/PopupFixture.h"
@@ -249,6 +250,24 @@ TEST_F(ThemePageTest, DiscardingLeavesTheAppliedAndTheSavedThemeAlone) {
     EXPECT_TRUE(Refreshes().empty());
     EXPECT_TRUE(manager->WidgetPopUp(PopupWidget::Theme));
     EXPECT_EQ(Stored().CardDesk, CardDesk::desk_bg_1);
+}
+
+// Back closed the whole theme page while a preview lay open over it.
+TEST_F(ThemePageTest, BackDropsAnOpenPreviewBeforeItClosesThePage) {
+    const auto applied = DataManager::Instance().Theme;
+    ThemeManager* page = Open();
+    page->ClosedButton = page->gameObject()->AddChild("Close")->AddComponent<engine::Button>();
+    TapCell(Theme::DESK, 5);
+    ASSERT_TRUE(Preview()->gameObject()->activeSelf());
+    EXPECT_TRUE(page->OnBack());
+    EXPECT_FALSE(Preview()->gameObject()->activeSelf());
+    EXPECT_EQ(DataManager::Instance().Theme, applied);
+    EXPECT_EQ(DataManager::Instance().PreTheme->CardDesk, CardDesk::desk_bg_1) << "dropped, as Cancel does";
+    Advance(ThemeManager::SlideTime);
+    EXPECT_TRUE(manager->WidgetPopUp(PopupWidget::Theme));
+    EXPECT_TRUE(page->OnBack());
+    Advance(ThemeManager::SlideTime + 0.05f);
+    EXPECT_FALSE(manager->WidgetPopUp(PopupWidget::Theme));
 }
 
 TEST_F(ThemePageTest, TheEffectIsPreviewedAboveThePageAndOnlyAppliedOnCheck) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ToolOptions.h"
+#include "deal/solver/SeenSet.h"
 #include "deal/solver/Solver.h"
 #include "deal/solver/StatePrinter.h"
 #include "engine/io/Log.h"
@@ -18,11 +19,13 @@ constexpr const char* Usage = R"(usage: klondike-solve [options] [CODE ...]
 Solves each 52-letter deal code (from the arguments, or else one a line from standard input) for
 the game's rules: one card drawn at a time, unlimited recycles, foundation cards may come back,
 every hidden card known to the solver. Prints one JSON object per line:
-  {"code": ..., "result": "SOLVED"|"UNSOLVABLE"|"TIMEOUT"|"MEM_LIMIT", "moves": [...], "nodes": N, "ms": T}
+  {"code": ..., "result": "SOLVED"|"UNSOLVABLE"|"TIMEOUT", "moves": [...], "nodes": N, "ms": T}
 A move is "draw", "recycle" or "FROM>TO:CARD" (piles stock, waste, foundation0-3, column0-6).
 options:
   --timeout-ms N      give up on a deal after N ms (default 10000)
-  --max-memory-mb N   give up on a deal whose search outgrows N MB (default 1024)
+  --max-memory-mb N   bound of the positions the search keeps in mind, in MB (default 1024);
+                      past it the search forgets some and may search them again
+  --threads N         threads sharing the search of each deal (default 1)
   --without RULE      switch one of the search's shortcuts off, to measure it or check it:
                       safe-foundation, setup-needs-use, setup-served, frozen-cards,
                       one-empty-column (repeatable)
@@ -60,6 +63,8 @@ Options ParseOptions(int argc, char** argv) {
             options.limits.timeoutMs = static_cast<int>(tool::ParseNumber(arg, tool::OptionValue(argc, argv, i), 1, 86'400'000));
         else if (arg == "--max-memory-mb")
             options.limits.maxMemoryBytes = static_cast<std::size_t>(tool::ParseNumber(arg, tool::OptionValue(argc, argv, i), 1, 1 << 20)) << 20;
+        else if (arg == "--threads")
+            options.limits.threads = static_cast<int>(tool::ParseNumber(arg, tool::OptionValue(argc, argv, i), 1, search::SeenSet::MaxThreads));
         else if (arg == "--without") SwitchOff(options.limits.pruning, tool::OptionValue(argc, argv, i));
         else if (arg == "--print") options.mode = Mode::Print;
         else if (arg == "--draw-close") options.mode = Mode::DrawClose;

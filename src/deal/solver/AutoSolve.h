@@ -13,7 +13,8 @@
 
 struct SolveLimits {
     int timeoutMs = 10000;
-    std::size_t maxMemoryBytes = std::size_t{1} << 30;
+    std::size_t maxMemoryBytes = std::size_t{1} << 30;  // past it the search forgets positions it has seen
+    int threads = 1;  // threads sharing the one search
     std::uint64_t maxNodes = UINT64_MAX;  // TIMEOUT after this many nodes, the same on every machine
     const std::atomic<bool>* stop = nullptr;  // TERMINATED once it is set
     search::Pruning pruning;                   // all on but in the tests that check each one

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 #include "deal/solver/Deadlock.h"
 #include "deal/solver/SeenSet.h"
@@ -15,9 +19,11 @@ using Clock = std::chrono::steady_clock;
 struct Frame {
     Position position;
     Due due;
+    Key key;
     std::size_t movesBegin = 0;
     std::size_t next = 0;
     std::size_t lineBegin = 0;  // where the moves that led here start in the line
+    std::size_t lineEnd = 0;    // ... and where they end
     bool hadChild = false;
 };
 
@@ -28,27 +34,139 @@ Key SeenKey(const Position& position, const Due& due) {
     if (due.kind == Due::Kind::None) return key;
     const std::uint64_t tag = (static_cast<std::uint64_t>(due.kind) << 8 | due.card) * 0x9e3779b97f4a7c15ULL;
     key.a ^= tag;
-    key.b ^= tag >> 7 | 1;
+    key.b ^= tag >> 7;
+    if (key.b == 0) key.b = 1;  // zero marks a free slot of the seen-set
     return key;
 }
 
+// Untried moves of one position, handed from a thread's walk to an idle thread, with the line
+// that led to the position.
+struct Task {
+    Position position;
+    Due due;
+    std::vector<SearchMove> moves;
+    std::vector<SearchMove> line;
+};
+
+// Doubling the seen-set holds up every thread, so a shared one starts larger: it serves hard
+// deals, for which one thread alone is too slow. Either way it starts within its bound.
+std::size_t FirstSlots(const Limits& limits, int threads) {
+    const std::size_t wanted = threads == 1 ? std::size_t{1} << 16 : std::size_t{1} << 22;
+    std::size_t slots = 1024;
+    while (slots < wanted && slots * 2 * SeenSet::SlotBytes * (threads == 1 ? 1 : 4) <= limits.maxBytes) slots *= 2;
+    return slots;
+}
+
+// What the threads of one search share: the seen-set, the handed-over work, the verdict.
+class Shared {
+public:
+    explicit Shared(const Limits& given)
+        : limits(given), threads(std::clamp(given.threads, 1, SeenSet::MaxThreads)), seen(given.maxBytes, threads, FirstSlots(given, threads)) {}
+
+    // The first verdict stands; the win's line comes with SOLVED.
+    void End(Result::Type value, std::vector<SearchMove>* winLine) {
+        const std::lock_guard lock(mutex);
+        if (!over.load()) {
+            verdict = value;
+            if (winLine != nullptr) line = std::move(*winLine);
+            over.store(true);
+        }
+        wake.notify_all();
+    }
+
+    void Give(Task task) {
+        const std::lock_guard lock(mutex);
+        tasks.push_back(std::move(task));
+        queued.fetch_add(1);
+        wake.notify_one();
+    }
+
+    // Waits for work; false once the search is over. When every thread waits and no work is
+    // left, every reachable position has been searched.
+    bool Take(Task& task) {
+        std::unique_lock lock(mutex);
+        ++idle;
+        waiting.fetch_add(1);
+        while (!over.load() && tasks.empty()) {
+            if (idle == threads) {
+                over.store(true);
+                wake.notify_all();
+                break;
+            }
+            wake.wait(lock);
+        }
+        --idle;
+        waiting.fetch_sub(1);
+        if (over.load()) return false;
+        task = std::move(tasks.front());
+        tasks.pop_front();
+        queued.fetch_sub(1);
+        return true;
+    }
+
+    [[nodiscard]] bool Hungry() const { return waiting.load(std::memory_order_relaxed) > queued.load(std::memory_order_relaxed); }
+
+    const Limits limits;
+    const int threads;
+    const Clock::time_point started = Clock::now();
+    SeenSet seen;
+    std::atomic<bool> over{false};
+    std::atomic<std::uint64_t> nodes{0};  // as counted by all threads so far, in batches
+    Result::Type verdict = Result::Type::UNSOLVABLE;
+    std::vector<SearchMove> line;
+
+private:
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<Task> tasks;
+    std::atomic<int> waiting{0};
+    std::atomic<int> queued{0};
+    int idle = 0;
+};
+
 class Walk {
 public:
-    explicit Walk(const Limits& given) : limits(given), started(Clock::now()) {}
+    Walk(Shared& common, int thread) : shared(common), index(thread) {}
 
-    Outcome Run(Position start) {
-        if (limits.pruning.frozenCards && HasFrozenCard(start)) return Finish(Result::Type::UNSOLVABLE);
-        if (limits.pruning.safeFoundationMoves) CollectSafeCards(start, line);
-        if (IsWin(start)) return Finish(Result::Type::SOLVED);
-        (void)seen.Add(SeenKey(start, {}), limits.maxBytes);
-        Push(start, {}, 0);
-        while (!frames.empty()) {
-            if (auto verdict = Step()) return Finish(*verdict);
+    // The first thread starts at the start; every thread then serves handed-over work.
+    void Start(Position start) {
+        const Pruning& pruning = shared.limits.pruning;
+        if (pruning.frozenCards && HasFrozenCard(start)) return shared.End(Result::Type::UNSOLVABLE, nullptr);
+        if (pruning.safeFoundationMoves) CollectSafeCards(start, line);
+        if (IsWin(start)) return shared.End(Result::Type::SOLVED, &line);
+        const Key key = SeenKey(start, {});
+        (void)shared.seen.Add(key, index);
+        Push(start, {}, key, 0);
+        Go();
+    }
+
+    void Serve() {
+        for (Task task; shared.Take(task);) {
+            line = std::move(task.line);
+            frames.push_back({task.position, task.due, SeenKey(task.position, task.due), moves.size(), moves.size(), line.size(), line.size(), true});
+            moves.insert(moves.end(), task.moves.begin(), task.moves.end());
+            Go();
         }
-        return Finish(Result::Type::UNSOLVABLE);
+    }
+
+    [[nodiscard]] const Stats& Finish() {
+        Flush();
+        stats.peakBytes = frames.capacity() * sizeof(Frame) + moves.capacity() * sizeof(SearchMove) + line.capacity() * sizeof(SearchMove);
+        return stats;
     }
 
 private:
+    void Go() {
+        while (!frames.empty()) {
+            if (auto verdict = Step()) {
+                shared.End(*verdict, *verdict == Result::Type::SOLVED ? &line : nullptr);
+                break;
+            }
+        }
+        frames.clear();
+        moves.clear();
+    }
+
     // A win now, or nothing hidden and every remaining card able to go up in turn.
     bool IsWin(const Position& position) {
         if (position.IsWon()) return true;
@@ -60,9 +178,9 @@ private:
         return false;
     }
 
-    void Push(const Position& position, const Due& due, std::size_t lineBegin) {
-        Frame frame{position, due, moves.size(), moves.size(), lineBegin, false};
-        GenerateMoves(position, due, limits.pruning, moves);
+    void Push(const Position& position, const Due& due, const Key& key, std::size_t lineBegin) {
+        Frame frame{position, due, key, moves.size(), moves.size(), lineBegin, line.size(), false};
+        GenerateMoves(position, due, shared.limits.pruning, moves);
         frames.push_back(frame);
         if (static_cast<int>(frames.size()) > stats.maxDepth) stats.maxDepth = static_cast<int>(frames.size());
     }
@@ -87,6 +205,10 @@ private:
         stats.hiddenSum += hidden;
     }
 
+    [[nodiscard]] std::size_t MovesEnd(std::size_t frame) const {
+        return frame + 1 < frames.size() ? frames[frame + 1].movesBegin : moves.size();
+    }
+
     std::optional<Result::Type> Step() {
         const std::size_t top = frames.size() - 1;
         if (frames[top].next == moves.size()) {  // the top frame's moves end the arena
@@ -95,53 +217,108 @@ private:
         }
         const SearchMove move = moves[frames[top].next++];
         if (auto verdict = CheckLimits()) return verdict;
+        if (shared.threads > 1 && shared.Hungry()) HandOver();
         Position child = frames[top].position;
         const std::size_t lineBegin = line.size();
         line.push_back(move);
         child.Apply(move);
-        if (limits.pruning.safeFoundationMoves) CollectSafeCards(child, line);
+        const Pruning& pruning = shared.limits.pruning;
+        if (pruning.safeFoundationMoves) CollectSafeCards(child, line);
         if (IsWin(child)) return Result::Type::SOLVED;
-        const Due due = limits.pruning.setupServedAtOnce ? StillDue(child, move.sets) : Due{};
-        switch (seen.Add(SeenKey(child, due), limits.maxBytes)) {
-            case SeenSet::Insert::Present: line.resize(lineBegin); return std::nullopt;
-            case SeenSet::Insert::OutOfMemory: return Result::Type::MEM_LIMIT;
-            case SeenSet::Insert::Added: break;
+        const Due due = pruning.setupServedAtOnce ? StillDue(child, move.sets) : Due{};
+        const Key key = SeenKey(child, due);
+        if (shared.seen.Add(key, index) == SeenSet::Insert::Present || OnWalk(key)) {
+            line.resize(lineBegin);
+            return std::nullopt;
         }
         frames[top].hadChild = true;
-        Push(child, due, lineBegin);
+        Push(child, due, key, lineBegin);
         return std::nullopt;
+    }
+
+    // A position this walk is searching right now, which the seen-set may have let go of: it
+    // must not be entered again from within itself.
+    [[nodiscard]] bool OnWalk(const Key& key) const {
+        if (shared.seen.Forgotten() == 0) return false;
+        return std::any_of(frames.begin(), frames.end(), [&](const Frame& frame) { return frame.key == key; });
+    }
+
+    // The untried moves nearest the start of this walk go to a thread that has none.
+    void HandOver() {
+        for (std::size_t f = 0; f < frames.size(); ++f) {
+            const std::size_t end = MovesEnd(f);
+            Frame& frame = frames[f];
+            if (frame.next == end) continue;
+            const auto first = moves.begin() + static_cast<std::ptrdiff_t>(frame.next);
+            const auto last = moves.begin() + static_cast<std::ptrdiff_t>(end);
+            const auto lineEnd = line.begin() + static_cast<std::ptrdiff_t>(frame.lineEnd);
+            shared.Give({frame.position, frame.due, {first, last}, {line.begin(), lineEnd}});
+            frame.next = end;
+            return;
+        }
     }
 
     std::optional<Result::Type> CheckLimits() {
-        if (++stats.nodes >= limits.maxNodes) return Result::Type::TIMEOUT;
-        if ((stats.nodes & 1023) != 0) return std::nullopt;
+        ++stats.nodes;
+        ++unflushed;
+        if (sharedNodes + unflushed >= shared.limits.maxNodes) return Result::Type::TIMEOUT;
+        if ((unflushed & 1023) != 0) return std::nullopt;
+        Flush();
+        const Limits& limits = shared.limits;
+        if (shared.over.load(std::memory_order_relaxed)) return Result::Type::TERMINATED;  // another verdict stands
         if (limits.stop != nullptr && limits.stop->load(std::memory_order_relaxed)) return Result::Type::TERMINATED;
-        if (ElapsedMs() > limits.timeoutMs) return Result::Type::TIMEOUT;
+        if (std::chrono::duration<double, std::milli>(Clock::now() - shared.started).count() > limits.timeoutMs)
+            return Result::Type::TIMEOUT;
         return std::nullopt;
     }
 
-    [[nodiscard]] double ElapsedMs() const {
-        return std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+    void Flush() {
+        sharedNodes = shared.nodes.fetch_add(unflushed, std::memory_order_relaxed) + unflushed;
+        unflushed = 0;
     }
 
-    Outcome Finish(Result::Type verdict) {
-        stats.peakBytes = seen.Bytes() + frames.capacity() * sizeof(Frame) + moves.capacity() * sizeof(SearchMove);
-        Outcome outcome{verdict, {}, stats, ElapsedMs()};
-        if (verdict == Result::Type::SOLVED) outcome.line = std::move(line);
-        return outcome;
-    }
-
-    Limits limits;
-    Clock::time_point started;
-    SeenSet seen;
+    Shared& shared;
+    const int index;
     std::vector<Frame> frames;
     std::vector<SearchMove> moves;
     std::vector<SearchMove> line;
     Stats stats;
+    std::uint64_t unflushed = 0;
+    std::uint64_t sharedNodes = 0;
 };
 
 }  // namespace
 
-Outcome Run(const Position& start, const Limits& limits) { return Walk(limits).Run(start); }
+void Stats::Merge(const Stats& other) {
+    nodes += other.nodes;
+    maxDepth = std::max(maxDepth, other.maxDepth);
+    deadEnds += other.deadEnds;
+    deadEndMinDepth = std::min(deadEndMinDepth, other.deadEndMinDepth);
+    deadEndMaxDepth = std::max(deadEndMaxDepth, other.deadEndMaxDepth);
+    deadEndDepthSum += other.deadEndDepthSum;
+    hiddenMin = std::min(hiddenMin, other.hiddenMin);
+    hiddenMax = std::max(hiddenMax, other.hiddenMax);
+    hiddenSum += other.hiddenSum;
+    peakBytes += other.peakBytes;
+}
+
+Outcome Run(const Position& start, const Limits& limits) {
+    Shared shared(limits);
+    std::vector<Walk> walks;
+    walks.reserve(static_cast<std::size_t>(shared.threads));
+    for (int i = 0; i < shared.threads; ++i) walks.emplace_back(shared, i);
+    std::vector<std::thread> helpers;
+    for (int i = 1; i < shared.threads; ++i) helpers.emplace_back([&walks, i] { walks[static_cast<std::size_t>(i)].Serve(); });
+    walks[0].Start(start);
+    walks[0].Serve();
+    for (auto& helper : helpers) helper.join();
+    Outcome outcome{shared.verdict, {}, {}, std::chrono::duration<double, std::milli>(Clock::now() - shared.started).count()};
+    for (Walk& walk : walks) outcome.stats.Merge(walk.Finish());
+    outcome.stats.seenBytes = shared.seen.Bytes();
+    outcome.stats.peakBytes += outcome.stats.seenBytes;
+    outcome.stats.forgotten = shared.seen.Forgotten();
+    if (outcome.verdict == Result::Type::SOLVED) outcome.line = std::move(shared.line);
+    return outcome;
+}
 
 }  // namespace search

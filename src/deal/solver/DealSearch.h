@@ -3,6 +3,11 @@
 // on the canonical position, safe foundation moves played at once, and the most promising moves
 // tried first. UNSOLVABLE means every position reachable from the start was visited, or that
 // some cards of the start can never move (see Deadlock.h).
+//
+// Several threads share one search: each walks its own part, all share the seen-set, and a
+// thread that runs out of work is handed the untried moves nearest the start of another's walk.
+// Every position marked seen is searched by the thread that marked it, so when all threads run
+// dry every reachable position has been searched, as with one.
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -15,11 +20,13 @@ namespace search {
 
 struct Limits {
     int timeoutMs = 10000;
+    // The seen-set's bound: past it the search forgets positions rather than fail.
     std::size_t maxBytes = std::size_t{1} << 30;
     // Ends the run as TIMEOUT after this many nodes; unlike time it gives the same verdict on
-    // every machine, which the deal tables need.
+    // every machine (with one thread), which the deal tables need.
     std::uint64_t maxNodes = UINT64_MAX;
     const std::atomic<bool>* stop = nullptr;  // set from another thread to end the run early
+    int threads = 1;
     Pruning pruning;
 };
 
@@ -34,6 +41,10 @@ struct Stats {
     int hiddenMax = -1;
     double hiddenSum = 0;
     std::size_t peakBytes = 0;
+    std::size_t seenBytes = 0;    // the seen-set's part of it
+    std::uint64_t forgotten = 0;  // positions the seen-set let go of to stay in its bound
+
+    void Merge(const Stats& other);
 };
 
 struct Outcome {

@@ -1,36 +1,93 @@
 #include "deal/solver/SeenSet.h"
 
+#include <thread>
+
 namespace search {
+namespace {
 
-SeenSet::SeenSet(std::size_t initialSlots) : slots(initialSlots) {}
+// Slots a key may take from its home slot; a full window makes the table double.
+constexpr std::size_t Window = 16;
 
-std::size_t SeenSet::Find(const Key& key) const {
-    const std::size_t mask = slots.size() - 1;
-    std::size_t at = static_cast<std::size_t>(key.a) & mask;
-    while (slots[at].b != 0 && !(slots[at] == key)) at = (at + 1) & mask;
-    return at;
-}
+}  // namespace
 
-bool SeenSet::Grow(std::size_t maxBytes) {
-    // Old and new arrays live together while the keys move over.
-    if ((slots.size() * 3) * sizeof(Key) > maxBytes) return false;
-    std::vector<Key> old(slots.size() * 2);
-    old.swap(slots);
-    for (const Key& key : old)
-        if (key.b != 0) slots[Find(key)] = key;
-    return true;
-}
+SeenSet::SeenSet(std::size_t maxBytesGiven, int threads, std::size_t initialSlots)
+    : maxBytes(maxBytesGiven), threadCount(threads), slots(new Slot[initialSlots]), slotCount(initialSlots) {}
 
-SeenSet::Insert SeenSet::Add(const Key& key, std::size_t maxBytes) {
-    std::size_t at = Find(key);
-    if (slots[at].b != 0) return Insert::Present;
-    if ((size + 1) * 10 > slots.size() * 7) {
-        if (!Grow(maxBytes)) return Insert::OutOfMemory;
-        at = Find(key);
+void SeenSet::Enter(int thread) {
+    if (threadCount == 1) return;  // no one else to wait for
+    for (;;) {
+        busy[static_cast<std::size_t>(thread)].inside.store(true, std::memory_order_seq_cst);
+        if (!growing.load(std::memory_order_seq_cst)) return;
+        busy[static_cast<std::size_t>(thread)].inside.store(false, std::memory_order_seq_cst);
+        while (growing.load(std::memory_order_acquire)) std::this_thread::yield();
     }
-    slots[at] = key;
-    ++size;
-    return Insert::Added;
+}
+
+void SeenSet::Leave(int thread) {
+    if (threadCount > 1) busy[static_cast<std::size_t>(thread)].inside.store(false, std::memory_order_release);
+}
+
+SeenSet::Probe SeenSet::TryAdd(const Key& key) {
+    const std::size_t mask = slotCount.load(std::memory_order_relaxed) - 1;
+    const std::size_t home = static_cast<std::size_t>(key.a) & mask;
+    for (std::size_t i = 0; i < Window; ++i) {
+        Slot& slot = slots[(home + i) & mask];
+        std::uint64_t b = slot.b.load(std::memory_order_acquire);
+        if (b == 0) {
+            if (slot.b.compare_exchange_strong(b, key.b, std::memory_order_acq_rel)) {
+                slot.a.store(key.a, std::memory_order_release);
+                return Probe::Added;
+            }
+        }
+        // A slot claimed a moment ago may not show its first half yet: then it reads as another
+        // key, and at worst the same position is searched twice.
+        if (b == key.b && slot.a.load(std::memory_order_acquire) == key.a) return Probe::Present;
+    }
+    return Probe::Full;
+}
+
+void SeenSet::Evict(const Key& key) {
+    const std::size_t mask = slotCount.load(std::memory_order_relaxed) - 1;
+    Slot& slot = slots[(static_cast<std::size_t>(key.a) + static_cast<std::size_t>(key.b % Window)) & mask];
+    slot.b.store(key.b, std::memory_order_release);
+    slot.a.store(key.a, std::memory_order_release);
+    forgotten.fetch_add(1, std::memory_order_relaxed);
+}
+
+SeenSet::Insert SeenSet::Add(const Key& key, int thread) {
+    for (;;) {
+        Enter(thread);
+        const Probe probe = TryAdd(key);
+        const std::size_t count = slotCount.load(std::memory_order_relaxed);
+        // Old and new arrays live together while the keys move over.
+        if (probe == Probe::Full && count * 3 * sizeof(Slot) <= maxBytes) {
+            Leave(thread);
+            Grow(count, thread);
+            continue;
+        }
+        if (probe == Probe::Full) Evict(key);
+        Leave(thread);
+        return probe == Probe::Present ? Insert::Present : Insert::Added;
+    }
+}
+
+void SeenSet::Grow(std::size_t seenSlots, int thread) {
+    bool expected = false;
+    if (!growing.compare_exchange_strong(expected, true, std::memory_order_seq_cst)) return;  // another thread grows it
+    for (int t = 0; t < threadCount; ++t)
+        if (t != thread)
+            while (busy[static_cast<std::size_t>(t)].inside.load(std::memory_order_seq_cst)) std::this_thread::yield();
+    if (slotCount.load() == seenSlots) {
+        const std::size_t count = seenSlots * 2;
+        std::unique_ptr<Slot[]> old(new Slot[count]);
+        old.swap(slots);
+        slotCount.store(count, std::memory_order_relaxed);
+        for (std::size_t i = 0; i < seenSlots; ++i) {
+            const Key key{old[i].a.load(std::memory_order_relaxed), old[i].b.load(std::memory_order_relaxed)};
+            if (key.b != 0 && TryAdd(key) == Probe::Full) Evict(key);
+        }
+    }
+    growing.store(false, std::memory_order_seq_cst);
 }
 
 }  // namespace search

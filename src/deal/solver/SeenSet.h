@@ -1,8 +1,14 @@
 #pragma once
-// The set of positions a search has reached, by 128-bit key: open addressing in one array
-// that doubles when it fills, so its memory is known at every moment.
+// The set of positions a search has reached, by 128-bit key, shared by the threads of one
+// search. A key is looked for in a short window of slots from its home slot; when the window is
+// full the table doubles, and once doubling would pass the memory bound a key in the window is
+// forgotten instead. A forgotten position costs only being searched again: the set never runs
+// out of memory, and "seen" is never said of a position that was not.
+#include <array>
+#include <atomic>
 #include <cstddef>
-#include <vector>
+#include <cstdint>
+#include <memory>
 
 #include "deal/solver/SearchPosition.h"
 
@@ -10,20 +16,42 @@ namespace search {
 
 class SeenSet {
 public:
-    explicit SeenSet(std::size_t initialSlots = std::size_t{1} << 16);
+    // `threads` callers at most, each with its own index below it.
+    SeenSet(std::size_t maxBytes, int threads, std::size_t initialSlots = std::size_t{1} << 16);
 
-    enum class Insert { Added, Present, OutOfMemory };
-    // Growing past maxBytes leaves the set as it is and answers OutOfMemory.
-    [[nodiscard]] Insert Add(const Key& key, std::size_t maxBytes);
-    [[nodiscard]] std::size_t Size() const { return size; }
-    [[nodiscard]] std::size_t Bytes() const { return slots.size() * sizeof(Key); }
+    enum class Insert { Added, Present };
+    [[nodiscard]] Insert Add(const Key& key, int thread);
+    [[nodiscard]] std::size_t Bytes() const { return slotCount.load() * sizeof(Slot); }
+    [[nodiscard]] std::uint64_t Forgotten() const { return forgotten.load(std::memory_order_relaxed); }
+
+    static constexpr int MaxThreads = 64;
+    static constexpr std::size_t SlotBytes = 16;
 
 private:
-    [[nodiscard]] std::size_t Find(const Key& key) const;
-    [[nodiscard]] bool Grow(std::size_t maxBytes);
+    struct Slot {
+        std::atomic<std::uint64_t> b{0};  // zero marks a free slot; written first, so it claims it
+        std::atomic<std::uint64_t> a{0};
+    };
+    static_assert(sizeof(Slot) == SlotBytes);
+    enum class Probe { Added, Present, Full };
+    [[nodiscard]] Probe TryAdd(const Key& key);
+    void Evict(const Key& key);
+    // Doubling moves every key, so it waits until no other thread is inside the table.
+    void Grow(std::size_t seenSlots, int thread);
+    void Enter(int thread);
+    void Leave(int thread);
 
-    std::vector<Key> slots;
-    std::size_t size = 0;
+    struct alignas(64) Busy {
+        std::atomic<bool> inside{false};
+    };
+
+    const std::size_t maxBytes;
+    const int threadCount;
+    std::unique_ptr<Slot[]> slots;
+    std::atomic<std::size_t> slotCount;
+    std::atomic<bool> growing{false};
+    std::array<Busy, MaxThreads> busy{};
+    std::atomic<std::uint64_t> forgotten{0};
 };
 
 }  // namespace search

@@ -124,7 +124,7 @@ void ExpectVerdict(const PlayPiles& piles, const SolveLimits& limits, bool wins,
     }
 }
 
-// With every shortcut on and with each one off in turn.
+// With every shortcut on, with each one off in turn, and on three threads.
 TEST(SolverOracle, VerdictsAgreeWithABlindWalkOnSmallEndGames) {
     std::mt19937 random(2024);
     int walked = 0;
@@ -134,6 +134,9 @@ TEST(SolverOracle, VerdictsAgreeWithABlindWalkOnSmallEndGames) {
         if (!wins) continue;
         ExpectVerdict(piles, {}, *wins, "round " + std::to_string(round));
         for (const Rule& rule : Rules()) ExpectVerdict(piles, Without(rule), *wins, "round " + std::to_string(round) + " without " + rule.first);
+        SolveLimits threads;
+        threads.threads = 3;
+        ExpectVerdict(piles, threads, *wins, "round " + std::to_string(round) + " on three threads");
         ++walked;
     }
     EXPECT_GT(walked, 0);

@@ -49,6 +49,31 @@ TEST(SolverSearch, EverySolutionOfRandomDealsReplaysToFourFullFoundations) {
     EXPECT_GT(solved, 0);
 }
 
+// Threads share one search: whatever their interleaving, they must come to the verdict of one
+// thread, and a win any of them finds must replay from the start.
+TEST(SolverSearch, ThreadsReachTheVerdictsOfOneThread) {
+    int compared = 0;
+    for (const auto& code : RandomCodes(23, 12)) {
+        const PlayPiles start = PlayPiles::FromDealCode(code);
+        SolveLimits one = Quick();
+        one.maxNodes = 1'000'000;
+        const Result::Type verdict = SolvePiles(start, one).verdict;
+        if (verdict == Result::Type::TIMEOUT) continue;
+        for (const int threads : {2, 4}) {
+            SolveLimits many = one;
+            many.threads = threads;
+            const SolveOutcome outcome = SolvePiles(start, many);
+            if (outcome.verdict == Result::Type::TIMEOUT) continue;
+            EXPECT_EQ(outcome.verdict, verdict) << code << " on " << threads << " threads";
+            if (outcome.verdict == Result::Type::SOLVED) {
+                EXPECT_TRUE(fixture::Replay(start, fixture::Texts(outcome.moves)).IsWon()) << code << " on " << threads << " threads";
+            }
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 0);
+}
+
 // 4D blocks the hidden 3D and can only rest on a black 5; the one black 5 in reach is the
 // spade on its foundation (or the club, once the foundations above it have come down too).
 PlayPiles FoundationCardMustComeBack() {
@@ -135,22 +160,52 @@ TEST(SolverSearch, LimitsEndTheSearchWithTheirVerdict) {
     };
     SolveLimits nodes = Quick();
     nodes.maxNodes = 2000;
-    SolveLimits memory = Quick();
-    memory.maxMemoryBytes = std::size_t{1} << 20;
     SolveLimits time = Quick();
     time.maxNodes = UINT64_MAX;
     time.timeoutMs = 1;
     SolveLimits stop = Quick();
     stop.stop = &stopped;
     const std::vector<Case> cases = {{"nodes", nodes, Result::Type::TIMEOUT},
-                                     {"memory", memory, Result::Type::MEM_LIMIT},
                                      {"time", time, Result::Type::TIMEOUT},
                                      {"stop", stop, Result::Type::TERMINATED}};
     for (const Case& c : cases) {
-        const SolveOutcome outcome = SolvePiles(PlayPiles::FromDealCode(HardCode), c.limits);
-        EXPECT_EQ(outcome.verdict, c.verdict) << c.name;
-        EXPECT_TRUE(outcome.moves.empty()) << c.name;
+        for (const int threads : {1, 3}) {
+            SolveLimits limits = c.limits;
+            limits.threads = threads;
+            const SolveOutcome outcome = SolvePiles(PlayPiles::FromDealCode(HardCode), limits);
+            EXPECT_EQ(outcome.verdict, c.verdict) << c.name << " on " << threads << " threads";
+            EXPECT_TRUE(outcome.moves.empty()) << c.name;
+        }
     }
+}
+
+// Past its memory bound the search forgets positions instead of giving up: it keeps within the
+// bound and still reaches the verdicts it reaches with room to spare.
+TEST(SolverSearch, ATightMemoryBoundCostsTimeNotVerdicts) {
+    constexpr std::size_t Bound = std::size_t{256} << 10;
+    std::uint64_t forgotten = 0;
+    // Deals whose search visits tens of thousands of positions, both verdicts among them.
+    const std::vector<std::string> codes = {"FiqMfoegRXNUOxYTnPGmEdAZJkhjwSQuvsztCaVBIrLHplWbcDKy",
+                                            "KFJyGRjDkUStTmgerNdhvQCcBspqMVAxXaPYHIWizZunfwblOoLE",
+                                            "OmFQUSbqeIEpuVxwGjksvNrZtLJYiyKHPalohAnzcWCRdMgXBTfD",
+                                            "YsKQcqzNJWDGgPOUaHVERoAlxuhrwLdIipCkTmBMSyfjFbtveXnZ"};
+    for (const auto& code : codes) {
+        const PlayPiles piles = PlayPiles::FromDealCode(code);
+        const SolveOutcome roomy = SolvePiles(piles, Quick());
+        if (roomy.verdict == Result::Type::TIMEOUT) continue;
+        SolveLimits tight = Quick();
+        tight.maxNodes = 3'000'000;
+        tight.maxMemoryBytes = Bound;
+        const SolveOutcome outcome = SolvePiles(piles, tight);
+        EXPECT_LE(outcome.stats.seenBytes, Bound) << code;
+        forgotten += outcome.stats.forgotten;
+        if (outcome.verdict == Result::Type::TIMEOUT) continue;
+        EXPECT_EQ(outcome.verdict, roomy.verdict) << code;
+        if (outcome.verdict == Result::Type::SOLVED) {
+            EXPECT_TRUE(fixture::Replay(piles, fixture::Texts(outcome.moves)).IsWon()) << code;
+        }
+    }
+    EXPECT_GT(forgotten, 0u);  // the bound did bite
 }
 
 TEST(SolverSearch, ImpossiblePositionsAreRefusedByName) {

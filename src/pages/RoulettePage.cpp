@@ -53,7 +53,7 @@ void RoulettePage::Spin() {
     SetLight(true);
     const int index = RouletteDataManager::Instance().Roulette();
     const ConfRoulette won = roulettes.at(static_cast<std::size_t>(index));
-    const float angle = LandingAngle(index, engine::Random::Range(-MaxJitter, MaxJitter));
+    const float angle = LandingAngle(index, engine::Random::Range(-MaxJitter, MaxJitter, engine::RandomStream::Looks));
     auto finish = [this, won] {
         SetLight(false);
         ShowReward(won);

@@ -56,8 +56,8 @@ void Burst(engine::RectTransform* copy, Vec3 iconScale, float delay, const std::
     // The anchored position that puts the pivot at the screen's centre, whatever the anchors.
     const Vec2 centre{(0.5f - anchor.x) * screen.x, (0.5f - anchor.y) * screen.y};
     copy->SetAnchoredPosition(centre + Vec2{0, 50});
-    const Vec2 spread{static_cast<float>(engine::Random::Range(-130, 130)),
-                      static_cast<float>(engine::Random::Range(-400, -350))};
+    const Vec2 spread{static_cast<float>(engine::Random::Range(-130, 130, engine::RandomStream::Looks)),
+                      static_cast<float>(engine::Random::Range(-400, -350, engine::RandomStream::Looks))};
 
     if (auto* image = copy->gameObject()->GetComponent<engine::Image>()) {
         image->color.a = 0;
@@ -102,7 +102,7 @@ void UIUtils::FlyDiamond(const engine::Template& diamondTemplate, engine::RectTr
         engine::RectTransform* copy = object->transform();
         const Vec3 iconScale = copy->localScale();
         copy->SetAnchors(target->anchorMin(), target->anchorMax());
-        copy->SetLocalEulerAngles({0, 0, engine::Random::Range(0.0f, 360.0f)});
+        copy->SetLocalEulerAngles({0, 0, engine::Random::Range(0.0f, 360.0f, engine::RandomStream::Looks)});
         copy->SetLocalScale({0, 0, 0});
         if (ratation)
             engine::DOLocalRotate(copy, {0, 0, 180}, 2, engine::RotateMode::FastBeyond360)

@@ -15,7 +15,7 @@ void WinEffectManager::Play(const std::vector<engine::GameObject*>& cards, std::
 }
 
 std::unique_ptr<WinEffectBase> WinEffectManager::GetEffect() {
-    const int pick = engine::Random::Range(0, static_cast<int>(_pathList.size()));
+    const int pick = engine::Random::Range(0, static_cast<int>(_pathList.size()), engine::RandomStream::Looks);
     figure = _pathList[static_cast<std::size_t>(pick)];
     pathData = WinEffectPathDefine::Instance().GetPathData(figure);
     return std::make_unique<WinEffectPath>(pathData, _cards, this);

@@ -54,7 +54,7 @@ void ParticleEmitter::Update(float dt) {
 
 void ParticleEmitter::Emit(int count) {
     for (int i = 0; i < count; ++i) {
-        const float angle = (direction + Random::Range(-spread / 2, spread / 2)) * Deg2Rad;
+        const float angle = (direction + Random::Range(-spread / 2, spread / 2, RandomStream::Looks)) * Deg2Rad;
         Particle particle{Vec2(std::cos(angle), std::sin(angle)) * startSpeed, 0, Handle<GameObject>(TakeView())};
         Draw(particle);
         particles_.push_back(std::move(particle));

@@ -65,4 +65,5 @@ void LoadingPage::Continue() {
         GameManager->ShowHomePage();
     else
         engine::Log::Error("LoadingPage: no GameManager in the play area; the home page cannot open");
+    if (Loaded) Loaded();
 }

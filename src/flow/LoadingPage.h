@@ -35,6 +35,8 @@ public:
     std::vector<engine::GameObject*> LoadingProgress;
     engine::CanvasGroup* Buttons = nullptr;
     engine::Text* buttonText = nullptr;
+    // Runs once, when loading has ended and the home page opens.
+    std::function<void()> Loaded;
     // Set once the play area exists.
     ::GameManager* GameManager = nullptr;
 

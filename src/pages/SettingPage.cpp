@@ -23,7 +23,9 @@ SettingPage::SettingPage() : MenuStart(0, -1000), MenuEnd(0, 400) {}
 void SettingPage::OnEnable() {
     const bool soundOn = Game().SoundSwitch;
     AudioManager::Instance()->IsMute = !soundOn;
-    ShowSwitch(soundOn);
+    ShowSound(soundOn);
+    for (const Switch& other : switches)
+        if (other.read) ShowSwitch(other.toggle, other.read());
 }
 
 void SettingPage::Show(bool animation, std::function<void()> onComplete) {
@@ -69,16 +71,29 @@ void SettingPage::OnClick(const std::string& evt) {
 void SettingPage::OnToggle(bool isOn) {
     AudioManager::Instance()->IsMute = !isOn;
     Game().SoundSwitch = isOn;
-    ShowSwitch(isOn);
+    ShowSound(isOn);
     DataManager::Instance().Save(DataManager::GameTag);
 }
 
-void SettingPage::ShowSwitch(bool isOn) {
+void SettingPage::ShowSound(bool isOn) {
     if (SoundIcon) SoundIcon->sprite = isOn ? SoundOnSprite : SoundOffSprite;
-    if (!switchButton) return;
-    switchButton->SetIsOn(isOn, false);
-    if (auto* picture = switchButton->gameObject()->GetComponent<engine::Image>())
+    ShowSwitch(switchButton, isOn);
+}
+
+void SettingPage::OnSwitch(std::size_t index) {
+    if (index >= switches.size()) return;
+    PlaySound("mouse_click");
+    const Switch& flipped = switches[index];
+    const bool isOn = !(flipped.read && flipped.read());
+    if (flipped.write) flipped.write(isOn);
+    ShowSwitch(flipped.toggle, isOn);
+}
+
+void SettingPage::ShowSwitch(engine::Toggle* toggle, bool isOn) {
+    if (!toggle) return;
+    toggle->SetIsOn(isOn, false);
+    if (auto* picture = toggle->gameObject()->GetComponent<engine::Image>())
         picture->sprite = isOn ? SwitchOnSprite : SwitchOffSprite;
-    if (engine::GameObject* knob = switchButton->gameObject()->Find("Cursor"))
+    if (engine::GameObject* knob = toggle->gameObject()->Find("Cursor"))
         knob->transform()->SetAnchoredPosition(isOn ? KnobOn : KnobOff);
 }

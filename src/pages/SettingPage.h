@@ -1,6 +1,10 @@
 #pragma once
-// The settings sheet with the sound switch. The switch is saved the moment it changes.
+// The settings sheet: the sound switch and the game's other switches. Each is saved the moment
+// it changes.
+#include <cstddef>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "flow/PopUpPage.h"
@@ -19,6 +23,13 @@ public:
     engine::RectTransform* Border = nullptr;
     // The speaker beside the switch: it shows whether the sound is on or muted.
     engine::Image* SoundIcon = nullptr;
+    // The sheet's other switches; each reads and writes its value where its owner keeps it.
+    struct Switch {
+        engine::Toggle* toggle = nullptr;
+        std::function<bool()> read;
+        std::function<void(bool)> write;
+    };
+    std::vector<Switch> switches;
     engine::Vec2 MenuStart;
     engine::Vec2 MenuEnd;
 
@@ -33,11 +44,15 @@ public:
     // "Sound" flips the sound; any other name only clicks.
     void OnClick(const std::string& evt);
     void OnToggle(bool isOn);
+    // Flips switches[index].
+    void OnSwitch(std::size_t index);
     void Show(bool animation, std::function<void()> onComplete = {}) override;
     void Hide(bool animation) override;
     void OnEnable() override;
 
 private:
-    // Switch value, picture, knob and speaker, without telling the switch's listeners.
-    void ShowSwitch(bool isOn);
+    // The sound switch and the speaker.
+    void ShowSound(bool isOn);
+    // Switch value, picture and knob, without telling the switch's listeners.
+    static void ShowSwitch(engine::Toggle* toggle, bool isOn);
 };

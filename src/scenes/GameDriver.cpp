@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cctype>
+#include <climits>
 #include <memory>
 #include <stdexcept>
 #include <variant>
@@ -10,7 +11,10 @@
 #include "deal/CardSerializer.h"
 #include "deal/Configs.h"
 #include "engine/io/Log.h"
+#include "engine/io/NumberText.h"
+#include "engine/io/SettingsStore.h"
 #include "engine/io/Utf8.h"
+#include "scenes/AnalyticsWiring.h"
 #include "scenes/GameAutoplay.h"
 
 using nlohmann::json;
@@ -172,6 +176,23 @@ std::optional<std::string> ApplyRecordSet(std::string_view text) {
     return std::nullopt;
 }
 
+std::optional<std::string> ApplySettingSet(std::string_view text) {
+    if (!engine::IsUtf8(text)) return std::string("--set-setting: the text is not UTF-8");
+    const std::size_t equals = text.find('=');
+    if (equals == std::string_view::npos || equals == 0) return "'" + std::string(text) + "' is not KEY=VALUE";
+    const std::string_view key = text.substr(0, equals);
+    const std::string_view value = text.substr(equals + 1);
+    auto& settings = engine::SettingsStore::Instance();
+    const auto number = engine::ParseInteger(value);
+    if (value == "true" || value == "false")
+        settings.SetBool(key, value == "true");
+    else if (number && *number >= INT_MIN && *number <= INT_MAX)
+        settings.SetInt(key, static_cast<int>(*number));
+    else
+        settings.SetString(key, value);
+    return std::nullopt;
+}
+
 json DumpRecords() {
     json records = json::object();
     for (const RecordSlot& record : Records()) records[std::string(record.key)] = record.read();
@@ -193,6 +214,14 @@ void RegisterGameOptions(const GameOptionHost& host, GameDriverOptions& options)
                        return error;
                    },
                    true);
+    host.addOption("set-setting", "KEY=VALUE", "sets a settings-store value before start-up (analytics_endpoint=URL)",
+                   [&options](std::string_view text) -> std::optional<std::string> {
+                       if (text.find('=') == std::string_view::npos || text.front() == '=')
+                           return "'" + std::string(text) + "' is not KEY=VALUE";
+                       options.settings.emplace_back(text);
+                       return std::nullopt;
+                   },
+                   true);
     host.addOption("ads", "on|off", "the ad stand-in (headless default: off)",
                    [&options](std::string_view value) { return ParseAds(value, options.ads); }, false);
     host.addOption("now", "YYYY-MM-DDTHH:MM", "the wall clock at start-up (headless default: 2026-01-01T12:00)",
@@ -201,6 +230,8 @@ void RegisterGameOptions(const GameOptionHost& host, GameDriverOptions& options)
 
 std::optional<std::string> ApplyGameOptions(const GameDriverOptions& options) {
     if (options.now) engine::Clock::Get().SetNow(*options.now);
+    for (const std::string& setting : options.settings)
+        if (auto error = ApplySettingSet(setting)) return error;
     for (const std::string& set : options.sets)
         if (auto error = ApplyRecordSet(set)) return error;
     if (options.deal) return ForceDealCode(*options.deal);
@@ -215,6 +246,7 @@ std::optional<std::string> StartGameScene(const GameDriverOptions& options) {
 
 void RegisterGameDriver(const GameDriverHost& host) {
     host.addSection("records", DumpRecords);
+    host.addSection("analytics", AnalyticsWiring::AnalyticsSection);
     host.addCommand("back", "back", [](const std::vector<std::string>& words) {
         if (!words.empty()) throw std::invalid_argument("back takes no arguments");
         GameScene::OnBack();

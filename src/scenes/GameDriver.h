@@ -23,6 +23,8 @@ struct GameDriverOptions {
     bool ads = false;
     // The wall clock at start-up, on the manual clock.
     std::optional<engine::Ticks> now;
+    // "KEY=VALUE" settings-store values in the order given.
+    std::vector<std::string> settings;
 };
 
 struct GameOptionHost {
@@ -31,7 +33,8 @@ struct GameOptionHost {
     std::function<void(std::string name, std::string valueName, std::string help, Apply apply, bool repeatable)> addOption;
 };
 
-// --deal CODE, --set RECORD.FIELD=VALUE (repeatable), --ads on|off and --now YYYY-MM-DDTHH:MM,
+// --deal CODE, --set RECORD.FIELD=VALUE (repeatable), --set-setting KEY=VALUE (repeatable),
+// --ads on|off and --now YYYY-MM-DDTHH:MM,
 // each checked as it is parsed and stored in `options` (which must outlive the command line).
 void RegisterGameOptions(const GameOptionHost& host, GameDriverOptions& options);
 
@@ -45,6 +48,9 @@ void RegisterGameOptions(const GameOptionHost& host, GameDriverOptions& options)
 [[nodiscard]] std::optional<std::string> CheckRecordSet(std::string_view text);
 // Sets one field of the loaded record; the error names the text.
 [[nodiscard]] std::optional<std::string> ApplyRecordSet(std::string_view text);
+// Stores one "KEY=VALUE" in the settings store: true and false as switches, a whole number as a
+// number, anything else as text. The error names the text.
+[[nodiscard]] std::optional<std::string> ApplySettingSet(std::string_view text);
 // The four persisted records as the game holds them now, field by field, by save key.
 [[nodiscard]] nlohmann::json DumpRecords();
 
@@ -58,6 +64,6 @@ struct GameDriverHost {
     std::function<void(const nlohmann::json& line)> print;
 };
 
-// The "records" section and the commands "back" and "autoplay" (which prints what it played).
+// The "records" and "analytics" sections and the commands "back" and "autoplay" (which prints what it played).
 // A command's handler throws std::invalid_argument with the message of a bad line.
 void RegisterGameDriver(const GameDriverHost& host);

@@ -22,6 +22,7 @@
 #include "pages/WelcomeManager.h"
 #include "platform/InterstitialHook.h"
 #include "scenes/AdTemplates.h"
+#include "scenes/AnalyticsWiring.h"
 #include "scenes/BoardScene.h"
 #include "scenes/EffectTemplates.h"
 #include "scenes/MenuTemplates.h"
@@ -152,6 +153,7 @@ GameObject* PlayArea(GameObject* parent) {
     PopupTemplates::BuildToast(root);
     MenuTemplates::BuildMenu(root, table->objects.root, *board.board, *popups, board.magicWand);
     IncomeManager::Install(popups);
+    AnalyticsWiring::Connect(*board.board);
     board.board->hooks.ShowInter = [](const std::string& position) { CallHook(InterstitialHook::ShowInter, position); };
     AddGameManager(root, table->objects, board.board, popups, celebration);
     return root;
@@ -169,6 +171,7 @@ LoadingPage* Build(const GameSceneOptions& options) {
     page->GamePlayRoot = PlayArea;
     page->PoolManager = PoolManager;
     page->PreLoading = PreLoading(options);
+    AnalyticsWiring::Start(*page);
     AddLoadingLook(object, *page);
 
     GameObject* welcomeLayer = Stretched(canvas, "WelcomeLayer");

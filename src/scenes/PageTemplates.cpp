@@ -1,6 +1,8 @@
 #include "scenes/PageTemplates.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/AtlasUse.h"
 #include "engine/core/Button.h"
@@ -20,6 +22,7 @@
 #include "platform/AnimatorCallback.h"
 #include "scenes/PopupTemplates.h"
 #include "scenes/ResultTemplates.h"
+#include "services/StatisticsController.h"
 
 using engine::Vec2;
 using PopupTemplates::AddButton;
@@ -37,6 +40,10 @@ constexpr float BodySize = 48;
 constexpr Vec2 MenuButtonSize{800, 130};
 constexpr Vec2 NewGameMenuSize{960, 1060};
 constexpr Vec2 CloseSize{110, 110};
+// The settings sheet grows with its rows: a title strip and margins, then a row per switch.
+constexpr float SettingSheetBase = 210;
+constexpr float SettingRowsBelowTop = 260;
+constexpr float SettingRowStep = 170;
 constexpr const char* WelcomeAtlas = "welcome";
 
 // Each named button calls the page's handler with its own name.
@@ -126,35 +133,77 @@ engine::GameObject* NewGamePage(engine::GameObject* parent) {
     return object;
 }
 
+// A switch of the settings sheet: off-white track with its knob, flipped by a click.
+engine::Toggle* AddSwitch(engine::GameObject* sheet, const char* name, Vec2 at) {
+    engine::GameObject* object = sheet->AddChild(name);
+    object->transform()->SetSizeDelta({180, 90});
+    object->transform()->SetAnchoredPosition(at);
+    object->AddComponent<engine::Image>()->sprite = ::SettingPage::SwitchOnSprite;
+    auto* toggle = object->AddComponent<engine::Toggle>();
+    toggle->SetIsOn(true, false);
+    AddImage(object, "Cursor", "CommonUI/toggle_knob", {80, 80}, ::SettingPage::KnobOn);
+    return toggle;
+}
+
+struct SwitchRow {
+    const char* name;
+    const char* label;
+    std::function<bool()> read;
+    std::function<void(bool)> write;
+};
+
+// The game's switches below the sound.
+std::vector<SwitchRow> OtherSwitches() {
+    return {
+        {"ShareUsage", "Share usage data", [] { return StatisticsController::Instance()->Sharing(); },
+         [](bool on) { StatisticsController::Instance()->SetSharing(on); }},
+    };
+}
+
+// Each a label and a switch, one row below the other from `y` down.
+void AddOtherSwitches(engine::GameObject* sheet, ::SettingPage& page, const std::vector<SwitchRow>& rows, float y) {
+    engine::Handle<::SettingPage> handle(&page);
+    for (const SwitchRow& row : rows) {
+        y -= SettingRowStep;
+        auto* label = AddText(sheet, std::string(row.name) + "Label", row.label, BodySize, {560, 100}, {-130, y});
+        label->color = DarkText;
+        label->alignment = engine::TextAnchor::MiddleLeft;
+        engine::Toggle* toggle = AddSwitch(sheet, row.name, {260, y});
+        const std::size_t index = page.switches.size();
+        page.switches.push_back({toggle, row.read, row.write});
+        toggle->onValueChanged.AddListener([handle, index](bool) {
+            if (::SettingPage* live = handle.Get()) live->OnSwitch(index);
+        });
+    }
+}
+
 engine::GameObject* SettingPage(engine::GameObject* parent) {
     engine::GameObject* object = PopupTemplates::AddPage(parent, "SettingPage");
     auto* page = object->AddComponent<::SettingPage>();
     page->widget = PopupWidget::SETTING_PAGE;
 
-    page->Border = Edge(object, "Border", {0.5f, 0}, {960, 700});
+    const std::vector<SwitchRow> others = OtherSwitches();
+    const float top = (SettingSheetBase + SettingRowStep * static_cast<float>(others.size() + 1)) / 2;
+    const float soundRow = top - SettingRowsBelowTop;
+    page->Border = Edge(object, "Border", {0.5f, 0}, {960, 2 * top});
     page->Border->SetAnchoredPosition(page->MenuStart);
     page->PopupBorder = page->Border;
     engine::GameObject* sheet = page->Border->gameObject();
     PopupTemplates::AddPanelPicture(sheet);
-    AddText(sheet, "Title", "Settings", TitleSize, {700, 100}, {0, 260})->color = DarkText;
+    AddText(sheet, "Title", "Settings", TitleSize, {700, 100}, {0, top - 90})->color = DarkText;
     // The icons are white; tinted like the text beside them, they show on the light panel.
-    page->SoundIcon = AddImage(sheet, "SoundIcon", ::SettingPage::SoundOnSprite, {100, 100}, {-330, 60});
+    page->SoundIcon = AddImage(sheet, "SoundIcon", ::SettingPage::SoundOnSprite, {100, 100}, {-330, soundRow});
     page->SoundIcon->color = DarkText;
-    AddText(sheet, "SoundLabel", "Sound", BodySize, {300, 100}, {-120, 60})->color = DarkText;
+    AddText(sheet, "SoundLabel", "Sound", BodySize, {300, 100}, {-120, soundRow})->color = DarkText;
 
-    engine::GameObject* sound = sheet->AddChild("Sound");
-    sound->transform()->SetSizeDelta({180, 90});
-    sound->transform()->SetAnchoredPosition({260, 60});
-    sound->AddComponent<engine::Image>()->sprite = ::SettingPage::SwitchOnSprite;
-    page->switchButton = sound->AddComponent<engine::Toggle>();
-    page->switchButton->SetIsOn(true, false);
-    AddImage(sound, "Cursor", "CommonUI/toggle_knob", {80, 80}, ::SettingPage::KnobOn);
+    page->switchButton = AddSwitch(sheet, "Sound", {260, soundRow});
     // The switch flips itself on a click; the handler then sets it from the sound state.
     engine::Handle<::SettingPage> handle(page);
     page->switchButton->onValueChanged.AddListener([handle](bool) {
         if (::SettingPage* live = handle.Get()) live->OnClick("Sound");
     });
-    page->ClosedButton = CloseButton(sheet, {420, 280});
+    AddOtherSwitches(sheet, *page, others, soundRow);
+    page->ClosedButton = CloseButton(sheet, {420, top - 70});
     return object;
 }
 

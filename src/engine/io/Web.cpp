@@ -27,10 +27,12 @@ struct Transfer {
     std::shared_ptr<WebRequest> request;
     CURL* easy = nullptr;
     std::string body;
+    curl_slist* headers = nullptr;
     bool bodyTooBig = false;
     char errorBuffer[CURL_ERROR_SIZE] = {};
     ~Transfer() {
         if (easy != nullptr) curl_easy_cleanup(easy);
+        curl_slist_free_all(headers);
     }
 };
 
@@ -43,6 +45,14 @@ std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* op
     }
     transfer.body.append(data, size * count);
     return size * count;
+}
+
+void AddPostBody(Transfer& transfer) {
+    const WebRequest& request = *transfer.request;
+    transfer.headers = curl_slist_append(nullptr, ("Content-Type: " + request.postType).c_str());
+    curl_easy_setopt(transfer.easy, CURLOPT_HTTPHEADER, transfer.headers);
+    curl_easy_setopt(transfer.easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.postBody.size()));
+    curl_easy_setopt(transfer.easy, CURLOPT_POSTFIELDS, request.postBody.data());
 }
 
 std::unique_ptr<Transfer> MakeTransfer(std::shared_ptr<WebRequest> request, double timeoutSeconds) {
@@ -64,6 +74,7 @@ std::unique_ptr<Transfer> MakeTransfer(std::shared_ptr<WebRequest> request, doub
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
     curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
+    if (transfer->request->isPost) AddPostBody(*transfer);
     return transfer;
 }
 
@@ -233,6 +244,13 @@ void WebRequest::Complete(bool failed, std::string errorText, long code, std::st
 
 std::shared_ptr<WebRequest> WebRequests::Get(const std::string& url, double timeoutSeconds) {
     auto request = std::make_shared<WebRequest>(url);
+    CurrentWorker(true)->Add(request, timeoutSeconds);
+    return request;
+}
+
+std::shared_ptr<WebRequest> WebRequests::Post(const std::string& url, std::string body, std::string contentType,
+                                              double timeoutSeconds) {
+    auto request = std::make_shared<WebRequest>(url, std::move(body), std::move(contentType));
     CurrentWorker(true)->Add(request, timeoutSeconds);
     return request;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Asynchronous HTTP GET. Transfers run with libcurl on one worker thread; their results reach
+// Asynchronous HTTP GET and POST. Transfers run with libcurl on one worker thread; their results reach
 // the game only through WebRequests::PollCompleted(), which the frame step calls once a frame on
 // the main thread. So a request's fields and callbacks change and run on the main thread only,
 // and game code never needs a lock.
@@ -20,12 +20,18 @@ public:
     using Callback = std::function<void(WebRequest&)>;
 
     explicit WebRequest(std::string address) : url(std::move(address)) {}
+    // A POST of `body`, sent with the given content type.
+    WebRequest(std::string address, std::string body, std::string contentType)
+        : url(std::move(address)), postBody(std::move(body)), postType(std::move(contentType)), isPost(true) {}
 
     // Runs the callback when the request completes (from PollCompleted), or at once when it has
     // completed already.
     void OnComplete(Callback callback);
 
     const std::string url;
+    const std::string postBody;
+    const std::string postType;
+    const bool isPost = false;
     bool isDone = false;
     bool isError = false;
     std::string error;
@@ -44,6 +50,9 @@ public:
     // Starts a GET; the whole transfer (connecting included) is given up after timeoutSeconds
     // (0 or less: no limit), and within the bounds of WebLimits. Safe to call from any thread.
     [[nodiscard]] static std::shared_ptr<WebRequest> Get(const std::string& url, double timeoutSeconds = 30);
+    // Starts a POST of `body` with the given content type; otherwise as Get.
+    [[nodiscard]] static std::shared_ptr<WebRequest> Post(const std::string& url, std::string body,
+                                                          std::string contentType, double timeoutSeconds = 30);
     // Delivers every transfer finished since the last call: fills in its request and runs its
     // callbacks, in the order the transfers finished. A callback that throws is logged and the
     // others still run. Main thread only.

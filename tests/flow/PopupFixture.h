@@ -67,14 +67,18 @@ protected:
     static constexpr float Frame = 1.0f / 60;
 
     void SetUp() override {
-        testsupport::ResetWorld();
-        engine::Storage::SetFolder(folder.path());
-        log.Listen();
+        Restart();
         busRecord = UBus::Get().Subscribe([this](const UBusEvent& evt) { posted.push_back(evt.type); });
     }
     void TearDown() override {
         busRecord.Reset();
         testsupport::ResetWorld();
+    }
+    // A new start of the game on the same save folder: the world as a new process finds it.
+    void Restart() {
+        testsupport::ResetWorld();
+        engine::Storage::SetFolder(folder.path());
+        log.Listen();
     }
 
     // Steps whole frames until `seconds` have passed (a last short frame makes up the rest).

@@ -10,6 +10,8 @@ void HomeQuitGame::OnClick(const std::string& evt) {
         UBus::Post(UBusEventType::REPLAY);
     else if (evt == "home")
         UBus::Post(UBusEventType::RETURN_HOME);
+    else if (evt == "stats")
+        UBus::Post(UBusEventType::SHOW_STATS);
     OnCloseClick();
 }
 

@@ -1,8 +1,7 @@
 #include "services/ABTestUtils.h"
 
-#include <random>
-
 #include "engine/io/Log.h"
+#include "engine/io/Random.h"
 #include "engine/io/SettingsStore.h"
 
 void ABTestUtils::SingletonStarted() {
@@ -13,9 +12,8 @@ void ABTestUtils::SingletonStarted() {
     } else {
         if (settings.HasKey(VariantKey))
             engine::Log::Warn("the stored A/B variant is not A, B or C; a new one is drawn");
-        // Drawn from the system's entropy, not the game's seeded stream, so it never shifts a deal.
-        std::random_device entropy;
-        _variant = static_cast<Variant>(std::uniform_int_distribution<int>(0, 2)(entropy));
+        // Drawn from the looks' stream: it never shifts a deal, and a seed fixes it.
+        _variant = static_cast<Variant>(engine::Random::Range(0, 3, engine::RandomStream::Looks));
         settings.SetInt(VariantKey, static_cast<int>(_variant));
     }
     ready_ = true;

@@ -226,6 +226,12 @@ engine::GameObject* PauseGame(engine::GameObject* parent) {
     NamedButton(panel, page, onClick, "replay", "CommonUI/button_blue", "Replay", ButtonSize, {0, 60});
     NamedButton(panel, page, onClick, "home", "CommonUI/button_orange", "Home", ButtonSize, {0, -130});
     NamedButton(panel, page, onClick, "stats", "CommonUI/button_purple", "Statistics", ButtonSize, {0, -320});
+    engine::Button* code = NamedButton(panel, page, onClick, "copy", "", "", {820, 70}, {0, -440});
+    code->gameObject()->GetComponent<engine::Image>()->color = {0, 0, 0, 0};
+    page->DealCode = AddText(code->gameObject(), "Code", "", 24, {820, 70});
+    page->DealCode->color = DarkText;
+    page->CopyNote = AddText(panel, "CopyNote", "", 24, {820, 50}, {0, -495});
+    page->CopyNote->color = DarkText;
     page->ClosedButton = CloseButton(panel, {370, 490});
     return object;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "e2e/GameRun.h"
+#include "engine/io/Clipboard.h"
 #include "engine/io/TempFolder.h"
 #include "pages/TimeCounter.h"
 
@@ -183,4 +184,16 @@ TEST_F(KeptDealTest, TheStatisticsPageOpensFromHomeAndPauseAndResetsOnlyOnTheSec
     run.Script({"press Reset", "advance 0.5"});
     EXPECT_EQ(run.Dump().at("stats").at("All").at("Played"), 0);
     EXPECT_EQ(engine::SaveStore::Instance().Get("stats")->at("fields").at("All").at("Played"), 0);
+}
+
+TEST_F(KeptDealTest, ThePausePageShowsTheDealsCodeAndATapCopiesIt) {
+    engine::Clipboard::Reset();
+    GameRun run(saves.path(), GameRun::ReturningPlayer());
+    run.Script(Opening);
+    run.Script({"back", "advance 1", "press copy", "advance 0.5"});
+    const nlohmann::json dump = run.Dump();
+    EXPECT_EQ(dump.at("deal").at("code"), GameRun::DealCode);
+    EXPECT_EQ(engine::Clipboard::GetText(), GameRun::DealCode);
+    EXPECT_EQ(dump.at("popups").back(), "PauseGame") << "copying leaves the page open";
+    engine::Clipboard::Reset();
 }

@@ -37,6 +37,14 @@ void ActionRecord::Undo() {
     if (Count() == 0) Stacks.clear();
 }
 
+void ActionRecord::ForgetMovesTouching(const Tableau* pile) {
+    const auto newest = std::find_if(Stacks.rbegin(), Stacks.rend(),
+                                     [pile](const MoveAction& move) { return move.From() == pile || move.To() == pile; });
+    if (newest == Stacks.rend()) return;
+    Stacks.erase(Stacks.begin(), newest.base());
+    SetCount(std::min(Count(), static_cast<int>(Stacks.size())));
+}
+
 void ActionRecord::Clear() {
     Stacks.clear();
     SetCount(0);

@@ -33,6 +33,9 @@ public:
     void Push(MoveAction action);
     void Undo();
     void Clear();
+    // Drops the newest move that left or joined `pile`, and every older one: a card laid there
+    // outside the record (the wand's) now lies where that move would put cards back or take them.
+    void ForgetMovesTouching(const Tableau* pile);
     // The moves that could be taken back when the deal was saved, oldest first, without carrying
     // them out again.
     void Restore(std::vector<MoveAction> moves);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "board/ActionRecord.h"
 #include "engine/core/CanvasGroup.h"
 #include "engine/core/RectTransform.h"
 #include "engine/time/Animator.h"
@@ -140,6 +141,7 @@ void MagicWandView::LandCards(const std::vector<MoveAction>& actions) {
         CardView* card = action.Cards().front();
         Tableau* to = action.To();
         if (to != Waste && Waste && !to->CanAddCard(card)) to = Waste;
+        if (ActionRecord* record = ActionRecord::Instance()) record->ForgetMovesTouching(to);
         to->AddCard(card, true);
     }
     SetGroupAlpha(TutorClick, 0);

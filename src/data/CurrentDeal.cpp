@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "deal/TableNumbers.h"
+
 using nlohmann::json;
 
 namespace {
@@ -13,20 +15,21 @@ CurrentDeal::Move ReadMove(const json& move) {
 
 CurrentDeal ReadFields(const json& fields) {
     CurrentDeal deal;
-    deal.version = fields.at("Version").get<int>();
+    deal.version = ReadInt(fields, "Version");
     // An unknown version may hold anything: nothing more of it is read.
     if (deal.version != CurrentDeal::CurrentVersion) return deal;
-    deal.id = fields.at("Id").get<int>();
-    deal.kind = static_cast<GameType>(fields.at("Kind").get<int>());
+    deal.id = ReadInt(fields, "Id");
+    deal.kind = static_cast<GameType>(ReadInt(fields, "Kind"));
     deal.code = fields.at("Code").get<std::string>();
     deal.date = fields.at("Date").get<std::string>();
+    deal.layered = fields.value("Layered", true);
     for (const std::string& name : CurrentDeal::PileNames()) {
         const auto pile = fields.at("Piles").find(name);
         if (pile == fields.at("Piles").end()) break;
         deal.piles.push_back({name, pile->get<std::vector<std::string>>()});
     }
     for (const json& move : fields.at("Undo")) deal.undo.push_back(ReadMove(move));
-    deal.moves = fields.at("Moves").get<int>();
+    deal.moves = ReadInt(fields, "Moves");
     deal.clock = fields.at("Clock").get<float>();
     deal.started = fields.at("Started").get<bool>();
     deal.usedHint = fields.at("UsedHint").get<bool>();
@@ -64,6 +67,7 @@ void to_json(json& out, const CurrentDeal& deal) {
     out = {{"Version", deal.version},   {"Id", deal.id},
            {"Kind", static_cast<int>(deal.kind)},
            {"Code", deal.code},         {"Date", deal.date},
+           {"Layered", deal.layered},
            {"Piles", std::move(piles)}, {"Undo", std::move(undo)},
            {"Moves", deal.moves},       {"Clock", deal.clock},
            {"Started", deal.started},   {"UsedHint", deal.usedHint},

@@ -1,8 +1,9 @@
 #pragma once
-// Whole numbers of the configuration tables, read strictly: the library would turn 1e84 or
-// 2^64-1 into an int without a word (undefined behaviour for the first, a wrapped value for the
-// second). A field that is no whole number in the int range is refused naming the field, in an
-// error the table reader reports with its row.
+// Whole numbers of the configuration tables and of records refused whole when wrong (the deal in
+// play), read strictly: the library would turn 1e84 or 2^64-1 into an int without a word
+// (undefined behaviour for the first, a wrapped value for the second). A field that is no whole
+// number in the int range is refused with a JSON type error naming the field, which the reader
+// reports with its row or record.
 #include <string_view>
 #include <vector>
 

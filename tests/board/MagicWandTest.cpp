@@ -141,4 +141,22 @@ TEST_F(WandFixture, ClearingTheBoardEndsTheWandsShow) {
     EXPECT_FALSE(boardObjects.magicWand->gameObject()->activeSelf());
 }
 
+// The wand laid its card where the player's last move had come from, and undo then put that move
+// back on top of it: 10H on 2H, and 2H turned face down under it.
+TEST_F(WandFixture, AWandCardOnTheOriginOfAMoveEndsItsUndo) {
+    LayOut({{"column0", {"#2H", "5S"}}, {"column1", {"#3C", "10H"}}, {"column2", {"JS"}}});
+    Drag(Find("10H"), {PileDropPoint(*Pile("column2"))});
+    Run(1);
+    ASSERT_EQ(UndoCount(), 1);
+    ChooseColumn("column0");
+    PlayWand();
+    Run(3);
+    ASSERT_EQ(Labels(Pile("column1")), (std::vector<std::string>{"3C", "2H"}));
+    EXPECT_EQ(UndoCount(), 0);
+    ActionRecord::Instance()->Undo();
+    Run(1);
+    EXPECT_EQ(Labels(Pile("column1")), (std::vector<std::string>{"3C", "2H"}));
+    EXPECT_EQ(Labels(Pile("column2")), (std::vector<std::string>{"JS", "10H"}));
+}
+
 }  // namespace

@@ -102,6 +102,9 @@ TEST(CurrentDealTest, ARecordWithFieldsMissingOrOfTheWrongKindIsRefused) {
     textClock["fields"]["Clock"] = "soon";
     nlohmann::json otherType = Stored(Played());
     otherType["type"] = "GamePersister";
-    for (const nlohmann::json& stored : {noPiles, textClock, otherType, nlohmann::json(5)})
+    // Found by fuzzing: a count past the int range was converted anyway, undefined behaviour.
+    nlohmann::json hugeMoves = Stored(Played());
+    hugeMoves["fields"]["Moves"] = 1e30;
+    for (const nlohmann::json& stored : {noPiles, textClock, otherType, hugeMoves, nlohmann::json(5)})
         EXPECT_TRUE(std::holds_alternative<std::string>(CurrentDeal::Read(stored))) << stored.dump().substr(0, 80);
 }

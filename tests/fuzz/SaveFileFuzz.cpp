@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "FuzzInput.h"
+#include "data/CurrentDealStore.h"
 #include "data/GamePersister.h"
 #include "data/NewRouletteData.h"
 #include "data/PersisterHelper.h"
@@ -49,5 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ReadAndWriteBack<NewRouletteData>(key);
         ReadAndWriteBack<StagePersister>(key);
     }
+    // The deal in play: a record that cannot be played is set aside inside the store.
+    if (const auto deal = CurrentDealStore::Load()) CurrentDealStore::Save(*deal);
     return 0;
 }

@@ -37,13 +37,14 @@ void CardBoard::Awake() {
 
 void CardBoard::StartGame(GameType gameType, bool isNewGame) {
     engine::CancelInvoke(this);
+    const float left = topBanner ? topBanner->Elapsed() : 0;
     Clear();
     DataManager& data = DataManager::Instance();
     const GamePersister& game = *data.GamePersister;
     if (game.Tutorial || game.Stage > 0) {
         data.CardData = CardDatabase::Instance().GetQLayerCardData();
         CallHook(hooks.GameStart, game.Stage, std::to_string(data.StagePersister->CardId), gameType, isNewGame);
-        BeginDeal(gameType, ChessData::Instance()->GeneratorCards(isNewGame, data.CardData.CardArray, gameType));
+        BeginDeal(gameType, ChessData::Instance()->GeneratorCards(isNewGame, data.CardData.CardArray, gameType), left);
     } else {
         StartPuzzle();
     }
@@ -51,10 +52,25 @@ void CardBoard::StartGame(GameType gameType, bool isNewGame) {
     ScheduleAutoHint(DealHintDelay);
 }
 
-void CardBoard::BeginDeal(GameType gameType, const std::vector<CardDataPtr>& list) {
+void CardBoard::StartGivenDeal(DealIdentity given) {
+    // By value: a replay passes the board's own deal, which the new deal overwrites.
+    engine::CancelInvoke(this);
+    const float left = topBanner ? topBanner->Elapsed() : 0;
+    Clear();
+    BeginDeal(given.kind, ChessData::Instance()->GeneratorCards(true, given.code, GameType::Winning), left);
+    deal = std::move(given);
+    deal.layered = false;
+    CallHook(hooks.GameStart, DataManager::Instance().GamePersister->Stage, std::to_string(deal.id), deal.kind, true);
+    ScheduleAutoHint(DealHintDelay);
+}
+
+void CardBoard::BeginDeal(GameType gameType, const std::vector<CardDataPtr>& list, float leftSeconds) {
     // The table this deal replaces is gone, also for a restart before the cards are down.
     CurrentDealStore::Clear();
-    deal = {DataManager::Instance().CardData.ID, gameType, {}, {}};
+    DataManager& data = DataManager::Instance();
+    data.Stats->Start(gameType, leftSeconds);
+    data.Save(DataManager::StatsTag);
+    deal = {data.CardData.ID, gameType, {}, {}, true};
     used = {};
     WatchUndo();
     std::vector<CardView*> objects;

@@ -34,6 +34,9 @@ struct DealIdentity {
     std::string code;
     // "YYYY-MM-DD" for the day's deal.
     std::string date;
+    // Served by the difficulty layers, and booked in their streaks; the day's deal and a deal
+    // played by its code are neither.
+    bool layered = true;
 };
 
 // The helpers the player has used on the deal in play.
@@ -99,6 +102,8 @@ public:
     void Awake() override;
 
     void StartGame(GameType gameType, bool isNewGame);
+    // Deals a given code outside the difficulty layers (the day's deal, a deal by its code).
+    void StartGivenDeal(DealIdentity given);
     void Clear();
     engine::GameObject* GetCardObj(int index);
     void AutoCollect();
@@ -161,7 +166,9 @@ private:
     void ScheduleAutoHint(float delay);
     void TutorialNext() const;
 
-    void BeginDeal(GameType gameType, const std::vector<CardDataPtr>& list);
+    void BeginDeal(GameType gameType, const std::vector<CardDataPtr>& list, float leftSeconds);
+    // The deal is won: booked once in the statistics, and no longer kept for a restart.
+    void FinishDeal(int moves);
     void OfferCollectWhenAllOpen();
     void WatchUndo();
     [[nodiscard]] std::vector<std::pair<std::string, Tableau*>> NamedPiles() const;

@@ -40,11 +40,18 @@ void CardBoard::NoteFirstWin() {
     data.FirstWinInDay = data.GamePersister->FirstWinInDay();
 }
 
+void CardBoard::FinishDeal(int moves) {
+    inPlay_ = false;
+    CurrentDealStore::Clear();
+    DataManager& data = DataManager::Instance();
+    data.Stats->Win({topBanner ? topBanner->Elapsed() : 0, moves, used.hint, used.undo, used.wand, deal.date});
+    data.Save(DataManager::StatsTag);
+}
+
 void CardBoard::Win() {
     // A deal finished by hand books no win time, so the day's first win is still to be read.
     NoteFirstWin();
-    inPlay_ = false;
-    CurrentDealStore::Clear();
+    if (inPlay_) FinishDeal(topBanner ? topBanner->StepCounter() : 0);
     DataManager& data = DataManager::Instance();
     data.Time = topBanner ? topBanner->Time() : 0;
     data.MoveCount = topBanner ? topBanner->StepCounter() : 0;
@@ -71,19 +78,18 @@ void CardBoard::AutoCollect() {
     ShowCollect(false);
     if (topBanner) topBanner->StopTimer();
     NoteFirstWin();
-    // The win is booked below: a restart from here on must not bring the deal back to win twice.
-    inPlay_ = false;
-    CurrentDealStore::Clear();
     // Each card the chain collects counts one move; the win books that count, so the finish
     // report carries it too rather than the last deal's.
     const int finalMoves = (topBanner ? topBanner->StepCounter() : 0) + CardsLeftToCollect();
+    // The win is booked below: a restart from here on must not bring the deal back to win twice.
+    if (inPlay_) FinishDeal(finalMoves);
     AsyncCollect();
 
     DataManager& data = DataManager::Instance();
     GamePersister& game = *data.GamePersister;
     game.Stage += 1;
     CallHook(hooks.SetUserProperty, std::string("max_level"), std::to_string(game.Stage));
-    if (!TutorialShowing()) CardDatabase::Instance().DecideQLayer(true, true, false);
+    if (!TutorialShowing() && deal.layered) CardDatabase::Instance().DecideQLayer(true, true, false);
     game.UpdateWinTime();
     data.Save(DataManager::GameTag);
     data.Save(DataManager::StageTag);

@@ -67,6 +67,7 @@ CurrentDeal CardBoard::Snapshot() const {
     saved.kind = deal.kind;
     saved.code = deal.code;
     saved.date = deal.date;
+    saved.layered = deal.layered;
     for (const auto& [name, pile] : NamedPiles()) {
         CurrentDeal::Pile kept{name, {}};
         for (const CardView* card : pile->cards) kept.cards.push_back(Label(*card));
@@ -95,7 +96,7 @@ void CardBoard::Resume(const CurrentDeal& saved) {
     // A replay of the resumed deal deals these same cards again.
     ChessData::Instance()->GeneratorCards(true, saved.code, GameType::Winning);
     if (Configs::Instance().CardData.contains(saved.id)) DataManager::Instance().CardData = Configs::Instance().CardData.at(saved.id);
-    deal = {saved.id, saved.kind, saved.code, saved.date};
+    deal = {saved.id, saved.kind, saved.code, saved.date, saved.layered};
     used = {saved.usedHint, saved.usedUndo, saved.usedWand};
     WatchUndo();
     std::map<std::string, CardView*> byName;

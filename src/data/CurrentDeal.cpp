@@ -22,6 +22,7 @@ CurrentDeal ReadFields(const json& fields) {
     deal.kind = static_cast<GameType>(ReadInt(fields, "Kind"));
     deal.code = fields.at("Code").get<std::string>();
     deal.date = fields.at("Date").get<std::string>();
+    deal.layered = fields.value("Layered", true);
     for (const std::string& name : CurrentDeal::PileNames()) {
         const auto pile = fields.at("Piles").find(name);
         if (pile == fields.at("Piles").end()) break;
@@ -66,6 +67,7 @@ void to_json(json& out, const CurrentDeal& deal) {
     out = {{"Version", deal.version},   {"Id", deal.id},
            {"Kind", static_cast<int>(deal.kind)},
            {"Code", deal.code},         {"Date", deal.date},
+           {"Layered", deal.layered},
            {"Piles", std::move(piles)}, {"Undo", std::move(undo)},
            {"Moves", deal.moves},       {"Clock", deal.clock},
            {"Started", deal.started},   {"UsedHint", deal.usedHint},

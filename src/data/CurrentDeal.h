@@ -42,6 +42,8 @@ struct CurrentDeal {
     std::string code;
     // "YYYY-MM-DD" for the day's deal, empty otherwise.
     std::string date;
+    // Served by the difficulty layers (not the day's deal nor a deal by its code).
+    bool layered = true;
     // In the order of PileNames().
     std::vector<Pile> piles;
     // Oldest first; the last is the one the next undo takes back.

@@ -21,7 +21,8 @@ DataManager::DataManager()
     : GamePersister(PersisterHelper<::GamePersister>::Load(GameTag)),
       Theme(PersisterHelper<ThemePersister>::Load(ThemeTag)),
       RouletteData(PersisterHelper<NewRouletteData>::Load(RouletteTag)),
-      StagePersister(PersisterHelper<::StagePersister>::Load(StageTag)) {
+      StagePersister(PersisterHelper<::StagePersister>::Load(StageTag)),
+      Stats(PersisterHelper<DealStats>::Load(StatsTag)) {
     if (StagePersister->QLayerStage == 0) StagePersister->QLayerStage = GamePersister->FirstDayLogin() ? 1 : 2;
     RouletteDataManager::Instance().Init(GamePersister->Stage, RouletteData);
     Save(RouletteTag);
@@ -37,8 +38,10 @@ void DataManager::Save(std::string_view tag) {
         PersisterHelper<NewRouletteData>::Save(tag, *RouletteData);
     else if (tag == StageTag)
         PersisterHelper<::StagePersister>::Save(tag, *StagePersister);
+    else if (tag == StatsTag)
+        PersisterHelper<DealStats>::Save(tag, *Stats);
 }
 
 void DataManager::SaveAll() {
-    for (const auto tag : {ThemeTag, GameTag, RouletteTag, StageTag}) Save(tag);
+    for (const auto tag : {ThemeTag, GameTag, RouletteTag, StageTag, StatsTag}) Save(tag);
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include "data/DealStats.h"
 #include "data/GamePersister.h"
 #include "data/NewRouletteData.h"
 #include "data/StagePersister.h"
@@ -17,6 +18,7 @@ public:
     static constexpr std::string_view ThemeTag = "theme";
     static constexpr std::string_view RouletteTag = "roulette";
     static constexpr std::string_view StageTag = "stage";
+    static constexpr std::string_view StatsTag = "stats";
 
     // Created on first use, which loads the records from the save store.
     static DataManager& Instance();
@@ -27,7 +29,7 @@ public:
 
     // Writes the record of that key; any other tag writes nothing.
     void Save(std::string_view tag);
-    // Writes theme, game, roulette and stage, in that order.
+    // Writes theme, game, roulette, stage and stats, in that order.
     void SaveAll();
 
     // The configured deal chosen for the current deal; not stored.
@@ -46,4 +48,5 @@ public:
     std::shared_ptr<ThemePersister> PreTheme;
     std::shared_ptr<NewRouletteData> RouletteData;
     std::shared_ptr<::StagePersister> StagePersister;
+    std::shared_ptr<DealStats> Stats;
 };

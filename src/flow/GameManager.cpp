@@ -7,6 +7,7 @@
 #include "data/CardDatabase.h"
 #include "data/CurrentDealStore.h"
 #include "data/DataManager.h"
+#include "deal/DailyDeal.h"
 #include "engine/core/CanvasGroup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Image.h"
@@ -105,6 +106,25 @@ bool GameManager::ResumeKeptDeal() {
     return true;
 }
 
+void GameManager::BookAbandonedDeal() {
+    if (cardBoard && !cardBoard->deal.layered) return;
+    CardDatabase::Instance().DecideQLayer(false, cardBoard && cardBoard->ReallyStarted(), false);
+}
+
+void GameManager::StartDailyDeal() {
+    const std::string date = DailyDeal::Today();
+    const ConfCardData& daily = DailyDeal::ForDate(date);
+    if (cardBoard) cardBoard->StartGivenDeal({daily.ID, GameType::DailyChallenge, daily.CardArray, date, false});
+    Render();
+    HideResultPage();
+}
+
+void GameManager::StartDealByCode(const std::string& code) {
+    if (cardBoard) cardBoard->StartGivenDeal({0, GameType::Winning, code, {}, false});
+    Render();
+    HideResultPage();
+}
+
 void GameManager::KeepDeal() {
     if (dealKeeper) dealKeeper->KeepNow();
 }
@@ -150,9 +170,12 @@ void GameManager::OnApplicationPause(bool paused) {
 
 void GameManager::Replay(bool replay) {
     HideResultPage();
-    const bool reallyStarted = cardBoard && cardBoard->ReallyStarted();
-    if (replay) CardDatabase::Instance().DecideQLayer(false, reallyStarted, false);
-    if (cardBoard) cardBoard->StartGame(Game().GameType, !replay);
+    if (replay) BookAbandonedDeal();
+    // A deal outside the layers replays its own cards and leaves the layers' walk where it is.
+    if (cardBoard && replay && !cardBoard->deal.layered)
+        cardBoard->StartGivenDeal(cardBoard->deal);
+    else if (cardBoard)
+        cardBoard->StartGame(Game().GameType, !replay);
 }
 
 void GameManager::Render() {
@@ -246,8 +269,11 @@ void GameManager::HandleChecked(PopupWidget widget, engine::GameObject*) {
             StartGame(GameType::Winning);
             break;
         case PopupWidget::NEWGAME_MENU:
-            CardDatabase::Instance().DecideQLayer(false, cardBoard && cardBoard->ReallyStarted(), false);
-            StartGame(GameType::Winning);
+            BookAbandonedDeal();
+            if (Game().GameType == GameType::DailyChallenge)
+                StartDailyDeal();
+            else
+                StartGame(GameType::Winning);
             break;
         default: break;
     }

@@ -57,6 +57,10 @@ public:
     void StartGame();
     void StartGame(GameType gameType);
     void ShowHomePage();
+    // The day's deal of the local date, outside the difficulty layers.
+    void StartDailyDeal();
+    // A deal given by its code (checked by the caller), outside the difficulty layers.
+    void StartDealByCode(const std::string& code);
     // The back control: acts on the front page as its close or cancel control; on the bare table
     // of a deal still in play, opens the pause page. Nothing while an ad shows.
     void OnBack();
@@ -71,6 +75,8 @@ private:
     void Replay(bool replay);
     // Brings a kept unfinished deal back onto an empty table; false when there is none to resume.
     bool ResumeKeptDeal();
+    // The deal on the table is left for another: a layered one counts as lost in its layer.
+    void BookAbandonedDeal();
     void KeepDeal();
     void Render();
     void DrawDesk();

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <variant>
 
+#include "board/BoardState.h"
 #include "data/DataManager.h"
 #include "deal/CardSerializer.h"
 #include "deal/Configs.h"
@@ -247,6 +248,12 @@ std::optional<std::string> StartGameScene(const GameDriverOptions& options) {
 void RegisterGameDriver(const GameDriverHost& host) {
     host.addSection("records", DumpRecords);
     host.addSection("analytics", AnalyticsWiring::AnalyticsSection);
+    host.addSection("deal", BoardDealSection);
+    host.addSection("stats", [] {
+        json stats;
+        to_json(stats, *DataManager::Instance().Stats);
+        return stats;
+    });
     host.addCommand("back", "back", [](const std::vector<std::string>& words) {
         if (!words.empty()) throw std::invalid_argument("back takes no arguments");
         GameScene::OnBack();

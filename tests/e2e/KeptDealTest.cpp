@@ -126,6 +126,9 @@ TEST_F(KeptDealTest, ADealKilledMidwayComesBackAsItWasAndIsWonOnce) {
     EXPECT_EQ(records.at("game").at("Stage"), 6);
     EXPECT_EQ(records.at("stage").at("WinStreak"), 1);
     EXPECT_FALSE(engine::SaveStore::Instance().Has("current")) << "a won deal is not kept";
+    const nlohmann::json stats = run.Dump().at("stats").at("All");
+    EXPECT_EQ(stats.at("Played"), 1) << "the resumed deal is the deal dealt before the kill";
+    EXPECT_EQ(stats.at("Won"), 1);
 }
 
 TEST_F(KeptDealTest, AKeptDealWithACardTwiceIsSetAsideForAFreshDealAndNothingElseIsLost) {

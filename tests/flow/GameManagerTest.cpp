@@ -85,7 +85,9 @@ TEST_F(GameManagerTest, MagicWandGuideGreetsOnlyTheSecondDeal) {
     EXPECT_EQ(std::count(posted.begin(), posted.end(), UBusEventType::MAGICWAND_GUIDE), 1);
 }
 
-TEST_F(GameManagerTest, NewGameMenuDealsWinningOrRandomAndAReplayKeepsTheStoredKind) {
+// "Daily" used to deal the next Winning deal of the player's layer, so its name was false: it
+// deals the day's deal now, of its own kind.
+TEST_F(GameManagerTest, NewGameMenuDealsTheDailyDealOrRandomAndAReplayKeepsTheStoredKind) {
     Game().Stage = 1;
     Game().GameType = GameType::DailyChallenge;
     popups->HandleChecked(PopupWidget::NEWGAME_MENU);
@@ -93,7 +95,7 @@ TEST_F(GameManagerTest, NewGameMenuDealsWinningOrRandomAndAReplayKeepsTheStoredK
     UBus::Post(UBusEventType::REPLAY);
     engine::Step(Frame);
     ASSERT_EQ(starts.size(), 3u);
-    EXPECT_EQ(starts[0].type, GameType::Winning);
+    EXPECT_EQ(starts[0].type, GameType::DailyChallenge);
     EXPECT_EQ(starts[1].type, GameType::Random);
     EXPECT_EQ(starts[2].type, GameType::DailyChallenge);
     EXPECT_TRUE(starts[0].isNewGame);

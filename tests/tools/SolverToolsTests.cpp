@@ -107,6 +107,9 @@ TEST(SolverTools, BadOptionsAreNamedAndStopTheTool) {
         {Tool("klondike-solve") + " --timeout-ms", "--timeout-ms needs a value"},
         {Tool("klondike-solve") + " --timeout-ms soon", "--timeout-ms wants a whole number"},
         {Tool("klondike-solve") + " --max-memory-mb 0", "--max-memory-mb wants a whole number"},
+        {Tool("klondike-solve") + " --threads 0", "--threads wants a whole number"},
+        {Tool("klondike-solve") + " --without luck", "--without knows no rule 'luck'"},
+        {Tool("klondike-solve") + " --deal-table /nonexistent.json", "--deal-table cannot read /nonexistent.json"},
         {Tool("gen-deals"), "--out DIR is required"},
         {Tool("gen-deals") + " --out /nonexistent/folder", "no such folder: /nonexistent/folder"},
         // A folder no file can be made in was found out only after minutes of generating.

@@ -1,5 +1,6 @@
 // klondike-solve: reads deal codes from its arguments or from standard input (one a line) and
 // prints one JSON object per line with the solver's verdict and moves.
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -26,6 +27,7 @@ options:
   --max-memory-mb N   bound of the positions the search keeps in mind, in MB (default 1024);
                       past it the search forgets some and may search them again
   --threads N         threads sharing the search of each deal (default 1)
+  --deal-table FILE   solve every deal code of a deal table (carddata.json) as well
   --without RULE      switch one of the search's shortcuts off, to measure it or check it:
                       safe-foundation, setup-needs-use, setup-served, frozen-cards,
                       one-empty-column (repeatable)
@@ -41,6 +43,19 @@ struct Options {
     SolveLimits limits;
     std::vector<std::string> codes;
 };
+
+// The codes of a deal table: a JSON array of rows, each with its code under "CardArray".
+void AddTableCodes(const std::string& path, std::vector<std::string>& codes) {
+    std::ifstream in(path);
+    if (!in) throw std::invalid_argument("--deal-table cannot read " + path);
+    const nlohmann::json table = nlohmann::json::parse(in, nullptr, false);
+    if (!table.is_array()) throw std::invalid_argument("--deal-table " + path + " is no JSON array of deals");
+    for (const auto& row : table) {
+        if (!row.is_object() || !row.contains("CardArray") || !row["CardArray"].is_string())
+            throw std::invalid_argument("--deal-table " + path + " has a row without a \"CardArray\" code");
+        codes.push_back(row["CardArray"].get<std::string>());
+    }
+}
 
 void SwitchOff(search::Pruning& pruning, std::string_view rule) {
     const std::pair<std::string_view, bool search::Pruning::*> rules[] = {
@@ -65,6 +80,7 @@ Options ParseOptions(int argc, char** argv) {
             options.limits.maxMemoryBytes = static_cast<std::size_t>(tool::ParseNumber(arg, tool::OptionValue(argc, argv, i), 1, 1 << 20)) << 20;
         else if (arg == "--threads")
             options.limits.threads = static_cast<int>(tool::ParseNumber(arg, tool::OptionValue(argc, argv, i), 1, search::SeenSet::MaxThreads));
+        else if (arg == "--deal-table") AddTableCodes(std::string(tool::OptionValue(argc, argv, i)), options.codes);
         else if (arg == "--without") SwitchOff(options.limits.pruning, tool::OptionValue(argc, argv, i));
         else if (arg == "--print") options.mode = Mode::Print;
         else if (arg == "--draw-close") options.mode = Mode::DrawClose;

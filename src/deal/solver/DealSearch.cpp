@@ -51,7 +51,7 @@ struct Task {
 // Doubling the seen-set holds up every thread, so a shared one starts larger: it serves hard
 // deals, for which one thread alone is too slow. Either way it starts within its bound.
 std::size_t FirstSlots(const Limits& limits, int threads) {
-    const std::size_t wanted = threads == 1 ? std::size_t{1} << 16 : std::size_t{1} << 22;
+    const std::size_t wanted = threads == 1 ? std::size_t{1} << 16 : std::size_t{1} << 18;
     std::size_t slots = 1024;
     while (slots < wanted && slots * 2 * SeenSet::SlotBytes * (threads == 1 ? 1 : 4) <= limits.maxBytes) slots *= 2;
     return slots;

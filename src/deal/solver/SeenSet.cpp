@@ -78,7 +78,8 @@ void SeenSet::Grow(std::size_t seenSlots, int thread) {
         if (t != thread)
             while (busy[static_cast<std::size_t>(t)].inside.load(std::memory_order_seq_cst)) std::this_thread::yield();
     if (slotCount.load() == seenSlots) {
-        const std::size_t count = seenSlots * 2;
+        // Shared, it grows by four at a time when it may: each growth holds every thread up.
+        const std::size_t count = seenSlots * (threadCount > 1 && seenSlots * 5 * sizeof(Slot) <= maxBytes ? 4 : 2);
         std::unique_ptr<Slot[]> old(new Slot[count]);
         old.swap(slots);
         slotCount.store(count, std::memory_order_relaxed);

@@ -8,7 +8,9 @@
 
 #include "app/FrontEndHooks.h"
 #include "app/HeadlessDriver.h"
+#include "app/SdlClipboard.h"
 #include "board/BoardState.h"
+#include "engine/io/Clipboard.h"
 #include "flow/PopupManager.h"
 #include "scenes/GameDriver.h"
 #include "scenes/EffectTemplates.h"
@@ -84,6 +86,7 @@ void PushQuit() {
 void BuildGameInWindow(GameRunOptions& run) {
     if (!run.adsGiven) run.game.ads = true;
     if (const auto error = StartGameScene(run.game)) throw std::runtime_error(*error);
+    engine::Clipboard::SetBackend(std::make_unique<SdlClipboard>());
     Hooks().onQuit = GameScene::OnQuit;
     Hooks().onBack = GameScene::OnBack;
     Hooks().onBackground = GameScene::OnBackground;

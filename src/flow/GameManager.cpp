@@ -239,6 +239,9 @@ void GameManager::HandleUBusEvent(const UBusEvent& evt) {
         case UBusEventType::SHOW_THEME:
             if (popupMananger) popupMananger->PopUp(PopupWidget::Theme, true);
             break;
+        case UBusEventType::SHOW_STATS:
+            if (popupMananger) popupMananger->PopUp(PopupWidget::STATS_PAGE, true);
+            break;
         case UBusEventType::SHOW_SETTING:
             if (popupMananger) popupMananger->PopUp(PopupWidget::SETTING_PAGE, true);
             break;

@@ -17,11 +17,12 @@ enum class PopupWidget {
     SingleGuide,
     PauseGame,
     HOME_PAGE,
+    STATS_PAGE,
 };
 
-inline constexpr std::array<std::string_view, 12> PopupWidgetNames = {
+inline constexpr std::array<std::string_view, 13> PopupWidgetNames = {
     "Theme",           "NEWGAME_MENU", "WIN_PAGE",     "CHESS_RESULT", "Roulette_PAGE", "MagicWandNotice",
-    "SETTING_PAGE",    "AD_BREAK",     "MagicWandGuide", "SingleGuide", "PauseGame",     "HOME_PAGE"};
+    "SETTING_PAGE",    "AD_BREAK",     "MagicWandGuide", "SingleGuide", "PauseGame",     "HOME_PAGE", "STATS_PAGE"};
 
 // "?" for a value outside the list (a cast from a bad number).
 [[nodiscard]] inline std::string_view PopupWidgetName(PopupWidget widget) {

@@ -39,6 +39,8 @@ void HomePage::OnClick(const std::string& evt) {
         UBus::Post(UBusEventType::SHOW_THEME);
     } else if (evt == "Setting") {
         UBus::Post(UBusEventType::SHOW_SETTING);
+    } else if (evt == "Stats") {
+        UBus::Post(UBusEventType::SHOW_STATS);
     } else if (evt == "Play") {
         UBus::Post(UBusEventType::NEW_GAME);
         OnCloseClick();

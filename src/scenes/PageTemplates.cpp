@@ -16,6 +16,8 @@
 #include "pages/ExpProgress.h"
 #include "pages/HomePage.h"
 #include "pages/HomeQuitGame.h"
+#include "data/DealStats.h"
+#include "pages/StatsPage.h"
 #include "pages/NewGamePage.h"
 #include "pages/SettingPage.h"
 #include "pages/WelcomeManager.h"
@@ -103,6 +105,7 @@ engine::GameObject* HomePage(engine::GameObject* parent) {
     NamedButton(frame, page, onClick, "Play", "CommonUI/button_green", "Play", ButtonSize, {0, -150});
     NamedButton(frame, page, onClick, "Theme", "CommonUI/button_blue", "Theme", ButtonSize, {0, -340});
     NamedButton(frame, page, onClick, "Setting", "CommonUI/button_orange", "Settings", ButtonSize, {0, -530});
+    NamedButton(frame, page, onClick, "Stats", "CommonUI/button_purple", "Statistics", ButtonSize, {0, -720});
     return object;
 }
 
@@ -213,16 +216,55 @@ engine::GameObject* PauseGame(engine::GameObject* parent) {
     engine::GameObject* object = PopupTemplates::AddPage(parent, "PauseGame");
     auto* page = object->AddComponent<HomeQuitGame>();
     page->widget = PopupWidget::PauseGame;
-    page->PopupBorder = PopupTemplates::AddPanel(object);
+    page->PopupBorder = PopupTemplates::AddPanel(object, {860, 1100});
     engine::GameObject* panel = page->PopupBorder->gameObject();
-    AddText(panel, "Title", "Paused", TitleSize, {700, 100}, {0, 340})->color = DarkText;
+    AddText(panel, "Title", "Paused", TitleSize, {700, 100}, {0, 440})->color = DarkText;
 
     using Handler = void (HomeQuitGame::*)(const std::string&);
     const Handler onClick = &HomeQuitGame::OnClick;
-    NamedButton(panel, page, onClick, "newgame", "CommonUI/button_green", "New Game", ButtonSize, {0, 150});
-    NamedButton(panel, page, onClick, "replay", "CommonUI/button_blue", "Replay", ButtonSize, {0, -40});
-    NamedButton(panel, page, onClick, "home", "CommonUI/button_orange", "Home", ButtonSize, {0, -230});
-    page->ClosedButton = CloseButton(panel, {370, 390});
+    NamedButton(panel, page, onClick, "newgame", "CommonUI/button_green", "New Game", ButtonSize, {0, 250});
+    NamedButton(panel, page, onClick, "replay", "CommonUI/button_blue", "Replay", ButtonSize, {0, 60});
+    NamedButton(panel, page, onClick, "home", "CommonUI/button_orange", "Home", ButtonSize, {0, -130});
+    NamedButton(panel, page, onClick, "stats", "CommonUI/button_purple", "Statistics", ButtonSize, {0, -320});
+    engine::Button* code = NamedButton(panel, page, onClick, "copy", "", "", {820, 70}, {0, -440});
+    code->gameObject()->GetComponent<engine::Image>()->color = {0, 0, 0, 0};
+    page->DealCode = AddText(code->gameObject(), "Code", "", 24, {820, 70});
+    page->DealCode->color = DarkText;
+    page->CopyNote = AddText(panel, "CopyNote", "", 24, {820, 50}, {0, -495});
+    page->CopyNote->color = DarkText;
+    page->ClosedButton = CloseButton(panel, {370, 490});
+    return object;
+}
+
+engine::GameObject* StatsPage(engine::GameObject* parent) {
+    engine::GameObject* object = PopupTemplates::AddPage(parent, "StatsPage");
+    auto* page = object->AddComponent<::StatsPage>();
+    page->widget = PopupWidget::STATS_PAGE;
+    page->PopupBorder = PopupTemplates::AddPanel(object, {1000, 1700});
+    engine::GameObject* panel = page->PopupBorder->gameObject();
+    AddText(panel, "Title", "Statistics", TitleSize, {800, 100}, {0, 760})->color = DarkText;
+    page->Figures = AddText(panel, "Figures", "", BodySize * 0.8f, {900, 560}, {0, 400});
+    page->KindFigures = AddText(panel, "KindFigures", "", BodySize * 0.7f, {900, 230}, {0, 20});
+    for (engine::Text* text : {page->Figures, page->KindFigures}) {
+        text->color = DarkText;
+        text->alignment = engine::TextAnchor::UpperLeft;
+    }
+    AddText(panel, "ChartTitle", "Last 30 deals", BodySize * 0.7f, {900, 60}, {0, -150})->color = DarkText;
+    // Bars stand on the chart's base line and grow upwards.
+    constexpr float barWidth = 24, gap = 6, base = -470;
+    const float left = -(barWidth + gap) * static_cast<float>(DealStats::RecentCount) / 2 + barWidth / 2;
+    for (std::size_t i = 0; i < DealStats::RecentCount; ++i) {
+        engine::Image* bar = AddImage(panel, "Bar" + std::to_string(i), "", {barWidth, 10},
+                                      {left + static_cast<float>(i) * (barWidth + gap), base});
+        bar->transform()->SetPivot({0.5f, 0});
+        bar->raycastTarget = false;
+        page->Bars.push_back(bar);
+    }
+    using Handler = void (::StatsPage::*)(const std::string&);
+    engine::Button* reset = NamedButton(panel, page, static_cast<Handler>(&::StatsPage::OnClick), "Reset",
+                                        "CommonUI/button_orange", ::StatsPage::ResetText, ButtonSize, {0, -650});
+    page->ResetLabel = reset->gameObject()->GetComponentInChildren<engine::Text>();
+    page->ClosedButton = CloseButton(panel, {440, 790});
     return object;
 }
 
@@ -266,7 +308,8 @@ std::vector<Widget> Widgets() {
     return {{PopupWidget::HOME_PAGE, HomePage},
             {PopupWidget::NEWGAME_MENU, NewGamePage},
             {PopupWidget::SETTING_PAGE, SettingPage},
-            {PopupWidget::PauseGame, PauseGame}};
+            {PopupWidget::PauseGame, PauseGame},
+            {PopupWidget::STATS_PAGE, StatsPage}};
 }
 
 }  // namespace PageTemplates

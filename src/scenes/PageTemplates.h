@@ -17,6 +17,7 @@ namespace PageTemplates {
 inline constexpr float WelcomeLength = 2.5f;
 
 engine::GameObject* HomePage(engine::GameObject* parent);
+engine::GameObject* StatsPage(engine::GameObject* parent);
 engine::GameObject* NewGamePage(engine::GameObject* parent);
 engine::GameObject* SettingPage(engine::GameObject* parent);
 engine::GameObject* PauseGame(engine::GameObject* parent);

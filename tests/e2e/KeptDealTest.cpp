@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "e2e/GameRun.h"
+#include "engine/io/Clipboard.h"
 #include "engine/io/TempFolder.h"
 #include "pages/TimeCounter.h"
 
@@ -169,4 +170,30 @@ TEST_F(KeptDealTest, GoingHomeKeepsTheDealForPlayAndANewDealReplacesIt) {
     const nlohmann::json dealt = run.Dump();
     EXPECT_EQ(dealt.at("moves"), 0);
     EXPECT_EQ(SavedFile(saves.path()).at("current").at("fields").at("Piles"), dealt.at("piles"));
+}
+
+TEST_F(KeptDealTest, TheStatisticsPageOpensFromHomeAndPauseAndResetsOnlyOnTheSecondTap) {
+    GameRun run(saves.path(), GameRun::ReturningPlayer());
+    run.Script(Opening);
+    run.Script({"back", "advance 1", "press stats", "advance 1"});
+    EXPECT_EQ(run.Dump().at("popups").back(), "STATS_PAGE");
+    run.Script({"back", "advance 1", "back", "advance 1", "press home", "advance 1", "press Stats", "advance 1"});
+    ASSERT_EQ(run.Dump().at("popups").back(), "STATS_PAGE");
+    run.Script({"press Reset", "advance 0.5"});
+    EXPECT_EQ(run.Dump().at("stats").at("All").at("Played"), 1) << "one tap only asks";
+    run.Script({"press Reset", "advance 0.5"});
+    EXPECT_EQ(run.Dump().at("stats").at("All").at("Played"), 0);
+    EXPECT_EQ(engine::SaveStore::Instance().Get("stats")->at("fields").at("All").at("Played"), 0);
+}
+
+TEST_F(KeptDealTest, ThePausePageShowsTheDealsCodeAndATapCopiesIt) {
+    engine::Clipboard::Reset();
+    GameRun run(saves.path(), GameRun::ReturningPlayer());
+    run.Script(Opening);
+    run.Script({"back", "advance 1", "press copy", "advance 0.5"});
+    const nlohmann::json dump = run.Dump();
+    EXPECT_EQ(dump.at("deal").at("code"), GameRun::DealCode);
+    EXPECT_EQ(engine::Clipboard::GetText(), GameRun::DealCode);
+    EXPECT_EQ(dump.at("popups").back(), "PauseGame") << "copying leaves the page open";
+    engine::Clipboard::Reset();
 }

@@ -4,6 +4,7 @@
 // with its default answer.
 #include <httplib.h>
 
+#include <chrono>
 #include <deque>
 #include <mutex>
 #include <string>
@@ -37,6 +38,8 @@ public:
         server_.set_keep_alive_max_count(1);
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
+        // A stop before the loop runs would be missed and the loop would never end.
+        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ~RecordingServer() {
         server_.stop();

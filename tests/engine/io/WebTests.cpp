@@ -43,6 +43,8 @@ public:
         port_ = server_.bind_to_any_port("127.0.0.1");
         // The socket listens from bind on, so requests made before the loop runs just queue.
         thread_ = std::thread([this] { server_.listen_after_bind(); });
+        // A stop before the loop runs would be missed and the loop would never end.
+        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ~LocalServer() {
         Release();

@@ -9,12 +9,12 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/io/Clock.h"
-#include "engine/io/Log.h"
 #include "platform/AnroidNotchScreen.h"
 #include "platform/NotchBridge.h"
 #include "platform/NotchScreenCallback.h"
 #include "platform/SafeArea.h"
 #include "platform/ScreenAdaptor.h"
+#include "support/LogCapture.h"
 
 using engine::Rect;
 using engine::Scene;
@@ -146,11 +146,9 @@ TEST_F(SafeAreaTest, DevicePixelsAreScaledToCanvasUnits) {
 }
 
 TEST_F(SafeAreaTest, ScreenAdaptorFixesTheFrameRateAndSaysSo) {
-    std::vector<std::string> lines;
-    engine::Log::SetSink([&lines](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    const LogCapture log;
     engine::Clock::Get().targetFrameRate = 0;
     Scene::Get().Create("Screen")->AddComponent<ScreenAdaptor>();
-    engine::Log::SetSink({});
     EXPECT_EQ(engine::Clock::Get().targetFrameRate, ScreenAdaptor::FrameRate);
-    EXPECT_EQ(lines, std::vector<std::string>{"ScreenAdaptor"});
+    EXPECT_EQ(log.Texts(), std::vector<std::string>{"ScreenAdaptor"});
 }

@@ -26,7 +26,10 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-if [ ! -f build/build.ninja ]; then
+# WARNINGS_AS_ERRORS=ON in the environment (CI) makes every warning stop the build.
+if [ -n "${WARNINGS_AS_ERRORS:-}" ]; then
+  cmake --preset default -DWARNINGS_AS_ERRORS="$WARNINGS_AS_ERRORS" >/dev/null
+elif [ ! -f build/build.ninja ]; then
   cmake --preset default
 fi
 cmake --build build -j "$(nproc)"

@@ -66,7 +66,7 @@ struct GameRunOptions {
 void AddGameOptions(CommandLine& commandLine, GameRunOptions& run) {
     RegisterGameOptions({[&commandLine, &run](std::string name, std::string valueName, std::string help,
                                               GameOptionHost::Apply apply, bool repeatable) {
-                            if (name == "ads")
+                            if (std::string_view(name) == "ads")
                                 apply = [apply, &run](std::string_view value) {
                                     run.adsGiven = true;
                                     return apply(value);

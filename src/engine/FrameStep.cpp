@@ -4,6 +4,7 @@
 #include "engine/core/Renderer.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Clock.h"
+#include "engine/io/EngineResets.h"
 #include "engine/io/Log.h"
 #include "engine/io/Sound.h"
 #include "engine/io/Web.h"
@@ -54,6 +55,8 @@ void ResetEngine() {
     Clock::Get().Reset();
     Log::SetSink({});
     currentRenderer = &nullRenderer;
+    // Folders, stores, caches and overrides: each service registered its own reset.
+    RunRegisteredResets();
 }
 
 void SetRenderer(Renderer* renderer) { currentRenderer = renderer ? renderer : &nullRenderer; }

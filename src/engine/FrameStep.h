@@ -17,7 +17,9 @@ class Renderer;
 void Step(float dt);
 
 // Puts every engine service back to its fresh state (empty scene, no tweens, no timers, no
-// subscribers, manual clock at zero). Tests call it first so that each starts from a new world.
+// subscribers, manual clock at zero, and whatever each service registered with RegisterReset:
+// default folders, no stores or sprites loaded, a silent sound back end). Tests call it first so
+// that each starts from a new world.
 void ResetEngine();
 
 // Where step 6 draws; null restores the null renderer. The renderer is not owned.

@@ -17,7 +17,6 @@
 #include "engine/time/Animator.h"
 #include "flow/PopUpPage.h"
 #include "pages/MagicWandNotice.h"
-#include "pages/MagicWandWidget.h"
 #include "pages/MainMenuDeck.h"
 #include "pages/TopBanner.h"
 #include "pages/WinPage.h"
@@ -193,15 +192,6 @@ MainMenuDeck* BuildMainMenuDeck(GameObject* parent) {
     return deck;
 }
 
-MagicWandWidget* BuildMagicWandWidget(GameObject* parent, Vec2 position) {
-    GameObject* object =
-        AddImage(parent, "MagicWandWidget", CommonUI("magic_wand"), {120, 120}, position)->gameObject();
-    auto* widget = object->AddComponent<MagicWandWidget>();
-    widget->amount = AddBadge(object, BadgeSize, {45, 45});
-    widget->SetAmount(DataManager::Instance().GamePersister->MagicCount);
-    return widget;
-}
-
 GameObject* MagicWandNoticePage(GameObject* parent) {
     GameObject* object = PopupTemplates::AddPage(parent, "MagicWandNotice");
     auto* page = object->AddComponent<PopUpPage>();
@@ -269,11 +259,6 @@ MenuObjects BuildMenu(GameObject* parent, GameObject* bannerParent, CardBoard& b
     board.hooks.PopUpWinPage = popUp(PopupWidget::WIN_PAGE, false);
     board.hooks.PopUpMagicWandNotice = popUp(PopupWidget::MagicWandNotice, true);
     return built;
-}
-
-nlohmann::json MovesSection() {
-    const TopBanner* banner = engine::Scene::Get().FindObjectOfType<TopBanner>(true);
-    return banner ? nlohmann::json(banner->StepCounter()) : nlohmann::json();
 }
 
 nlohmann::json ClockSection() {

@@ -1,8 +1,7 @@
 #pragma once
 // The object trees of the menu bar with its six buttons, the top banner with the move counter
-// and the clock, the wand's count badge, the prop offer and the win banner, laid out for the
-// 1080-unit portrait canvas; the win banner's clip; and the dump sections of the moves, the
-// clock and the props.
+// and the clock, the prop offer and the win banner, laid out for the 1080-unit portrait canvas;
+// the win banner's clip; and the dump sections of the clock and the props.
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -16,7 +15,6 @@ class GameObject;
 }
 class CardBoard;
 class MagicWandView;
-class MagicWandWidget;
 class MainMenuDeck;
 class TopBanner;
 
@@ -30,8 +28,6 @@ TopBanner* BuildTopBanner(engine::GameObject* parent);
 // "MainMenuDeck" along the bottom edge, slid away until the first deal is laid out. The set-up
 // fills popupManager, CardBoard, CardDeck and MagicWand.
 MainMenuDeck* BuildMainMenuDeck(engine::GameObject* parent);
-// "MagicWandWidget": the wand picture with its count badge.
-MagicWandWidget* BuildMagicWandWidget(engine::GameObject* parent, engine::Vec2 position);
 
 engine::GameObject* MagicWandNoticePage(engine::GameObject* parent);
 engine::GameObject* WinPagePage(engine::GameObject* parent);
@@ -55,9 +51,8 @@ struct MenuObjects {
 MenuObjects BuildMenu(engine::GameObject* parent, engine::GameObject* bannerParent, CardBoard& board,
                       PopupManager& popups, MagicWandView* wand);
 
-// Dump sections: the move count; the clock's text and recorded seconds; the three prop counts
-// with the bar's switches. Null when the scene has no banner or bar.
-[[nodiscard]] nlohmann::json MovesSection();
+// Dump sections: the clock's text and recorded seconds (null without a banner); the three prop
+// counts with the bar's switches (these only while there is a bar).
 [[nodiscard]] nlohmann::json ClockSection();
 [[nodiscard]] nlohmann::json PropsSection();
 

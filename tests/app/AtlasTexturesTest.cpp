@@ -10,17 +10,13 @@
 #include "app/SdlLibraries.h"
 #include "app/SdlRenderer.h"
 #include "engine/io/Log.h"
+#include "support/LogCapture.h"
 #include "engine/io/Sprites.h"
 
 namespace {
 
 class AtlasTexturesTest : public ::testing::Test {
 protected:
-    AtlasTexturesTest() {
-        engine::Log::SetSink([this](engine::LogLevel, std::string_view line) { log_.emplace_back(line); });
-    }
-    ~AtlasTexturesTest() override { engine::Log::SetSink({}); }
-
     void Frame() {
         renderer_.BeginFrame({1080, 1920});
         renderer_.EndFrame();
@@ -32,7 +28,8 @@ protected:
         renderer_.EndFrame();
     }
     [[nodiscard]] int LinesMentioning(std::string_view text) const {
-        return static_cast<int>(std::count_if(log_.begin(), log_.end(), [text](const std::string& line) {
+        const std::vector<std::string> lines = log_.Texts();
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [text](const std::string& line) {
             return line.find(text) != std::string::npos;
         }));
     }
@@ -42,7 +39,8 @@ protected:
     apptest::DemoAtlas atlas_;
     app::OffscreenTarget target_{108, 192};
     app::SdlRenderer renderer_{target_.renderer()};
-    std::vector<std::string> log_;
+    // Made after the fresh engine, whose reset drops the log's sink.
+    LogCapture log_;
 };
 
 TEST_F(AtlasTexturesTest, LoadsWhatIsRequiredAndFreesWhatIsReleased) {

@@ -179,35 +179,52 @@ TEST_F(BakedAssets, EveryCardFaceFillsItsPicture)
     }
 }
 
-// The default set must show its rank at the left and its suit at the right of the top 70 units
-// (140 pixels at the baked 2x), the strip left visible when the next card covers the rest, in the
-// suit's colour.
-TEST_F(BakedAssets, DefaultFacesShowRankAndSuitInTheVisibleStrip)
+// Ink in a box of a card picture: pixels far from the paper colour sampled in the top margin, and
+// how many of them are in a red suit's colour.
+struct Ink {
+    int marks = 0, red = 0;
+};
+
+Ink InkInBox(cairo_surface_t* png, const engine::PixelRect& r, int x0, int x1, int y0, int y1)
 {
-    constexpr int strip = 140;
-    const engine::AtlasInfo& atlas = *sprites_.FindAtlas("poker_1");
-    const Png png = LoadPng(atlas.image);
-    cairo_surface_flush(png.get());
-    for (int s = 0; s < 4; ++s)
-        for (int rank = 0; rank < 13; ++rank) {
-            const std::string name = CardName(s, rank);
-            const engine::PixelRect& r = atlas.sprites.at(name).rect;
-            int ink[2] = {0, 0}, redInk = 0, total = 0;
-            for (int y = r.y + 10; y < r.y + strip; ++y)
-                for (int x = r.x + 10; x < r.x + r.w - 10; ++x) {
-                    const Pixel p = PixelAt(png.get(), x, y);
-                    if (std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) < 60 && p.r > 150)
-                        continue;  // paper (white to light grey)
-                    ++ink[x < r.x + r.w / 2 ? 0 : 1];
-                    redInk += p.r > 150 && p.g < 90;
-                    ++total;
-                }
-            const double half = (r.w / 2 - 10) * (strip - 10);
-            EXPECT_GT(ink[0] / half, 0.08) << name << ": no rank in the top strip";
-            EXPECT_GT(ink[1] / half, 0.08) << name << ": no suit in the top strip";
-            const bool red = IsRed(CardSuit(s));
-            EXPECT_EQ(redInk > total / 2, red) << name << ": the strip's ink has the wrong colour";
+    constexpr int distance = 150;
+    const Pixel paper = PixelAt(png, r.x + r.w / 2, r.y + 14);
+    Ink ink;
+    for (int y = r.y + y0; y < r.y + y1; ++y)
+        for (int x = r.x + x0; x < r.x + x1; ++x) {
+            const Pixel p = PixelAt(png, x, y);
+            if (std::abs(p.r - paper.r) + std::abs(p.g - paper.g) + std::abs(p.b - paper.b) <= distance)
+                continue;
+            ++ink.marks;
+            ink.red += p.r > 150 && p.g < 90;
         }
+    return ink;
+}
+
+// Every set with white paper must show a large rank at the left and a large suit at the right of
+// the top 70 units (140 pixels at the baked 2x), the strip left visible when the next card covers
+// the rest, in the suit's colour. The sets cut from the vector decks showed only the decks' own
+// small corner index there, too small to read on a phone.
+TEST_F(BakedAssets, FacesShowLargeRankAndSuitInTheVisibleStrip)
+{
+    constexpr int strip = 140, box = 100, margin = 10;
+    for (const char* faceSet : {"poker_1", "poker_2", "poker_3", "poker_4", "poker_6"}) {
+        const engine::AtlasInfo& atlas = *sprites_.FindAtlas(faceSet);
+        const Png png = LoadPng(atlas.image);
+        cairo_surface_flush(png.get());
+        for (int s = 0; s < 4; ++s)
+            for (int rank = 0; rank < 13; ++rank) {
+                const std::string name = std::string(faceSet) + "/" + CardName(s, rank);
+                const engine::PixelRect& r = atlas.sprites.at(CardName(s, rank)).rect;
+                const Ink left = InkInBox(png.get(), r, margin, margin + box, margin, strip);
+                const Ink right = InkInBox(png.get(), r, r.w - margin - box, r.w - margin, margin, strip);
+                const double area = box * (strip - margin);
+                EXPECT_GT(left.marks / area, 0.12) << name << ": no large rank in the top strip";
+                EXPECT_GT(right.marks / area, 0.12) << name << ": no large suit in the top strip";
+                const int marks = left.marks + right.marks, red = left.red + right.red;
+                EXPECT_EQ(red > marks / 2, IsRed(CardSuit(s))) << name << ": the strip's ink has the wrong colour";
+            }
+    }
 }
 
 }  // namespace
@@ -249,10 +266,10 @@ int InkRuns(const std::vector<bool>& rows)
 
 // A fanned waste card shows only its left 55 units (110 pixels at the baked 2x): the default set
 // kept its suit at the top right, out of that strip, so the waste showed ranks without suits.
-// Rank and suit are two marks one above the other in the strip, in every set of our own design.
-TEST_F(BakedAssets, OwnFacesShowRankAndSuitInTheWasteStrip)
+// Rank and suit are two marks one above the other in the strip, in every set.
+TEST_F(BakedAssets, FacesShowRankAndSuitInTheWasteStrip)
 {
-    for (const char* faceSet : {"poker_1", "poker_journey_01", "poker_journey_02", "poker_vip1", "poker_vip2"}) {
+    for (const auto faceSet : PokeTypeNames) {
         const engine::AtlasInfo& atlas = *sprites_.FindAtlas(faceSet);
         const Png png = LoadPng(atlas.image);
         cairo_surface_flush(png.get());

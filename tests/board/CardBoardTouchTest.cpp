@@ -51,7 +51,7 @@ TEST_P(CardBoardTap, PrefersFoundationThenLeftMostColumnElseShakes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CardBoardTap, testing::ValuesIn(TapCases),
-                         [](const testing::TestParamInfo<TapCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<TapCase>& testCase) { return std::string(testCase.param.name); });
 
 struct DropCase {
     const char* name;
@@ -91,7 +91,7 @@ TEST_P(CardBoardDrop, TakesOnlyWhatThePileAccepts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CardBoardDrop, testing::ValuesIn(DropCases),
-                         [](const testing::TestParamInfo<DropCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<DropCase>& testCase) { return std::string(testCase.param.name); });
 
 // The open desk under a pile, above the menu bar: no pile lies there.
 engine::Vec2 DeskBelow(const Tableau* pile) { return {PileDropPoint(*pile).x, 1850}; }

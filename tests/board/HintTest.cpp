@@ -61,7 +61,7 @@ TEST_P(AutoHintArrow, MarksTheMostPreferredMove) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AutoHintArrow, testing::ValuesIn(ArrowCases),
-                         [](const testing::TestParamInfo<ArrowCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<ArrowCase>& testCase) { return std::string(testCase.param.name); });
 
 class Hints : public CardBoardFixture {
 protected:

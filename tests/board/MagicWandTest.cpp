@@ -76,7 +76,7 @@ TEST_P(MagicWand, RevealsHiddenCardsAndSendsThemHomeWithoutUndo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MagicWand, testing::ValuesIn(WandCases),
-                         [](const testing::TestParamInfo<WandCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<WandCase>& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(CardBoardFixture, WandChoiceOverAColumnWithoutHiddenCardsChangesNothing) {
     LayOut({{"column0", {"#AH", "5S"}}, {"column1", {"10C"}}});

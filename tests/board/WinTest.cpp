@@ -55,7 +55,7 @@ const WinCase WinCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, Win, testing::ValuesIn(WinCases),
-                         [](const testing::TestParamInfo<WinCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<WinCase>& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(CardBoardFixture, NoAutomaticMoveOnceFiveHaveBeenMade) {
     Fill(0, 'C');

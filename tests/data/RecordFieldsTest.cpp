@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "../engine/io/LogCapture.h"
+#include "support/LogCapture.h"
 #include "data/GamePersister.h"
 #include "data/NewRouletteData.h"
 #include "data/RecordFields.h"

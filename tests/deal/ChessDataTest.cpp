@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "deal/CardToken.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/io/Log.h"
 #include "engine/io/Random.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -62,15 +64,12 @@ TEST_F(ChessDataTest, ReplayReturnsThePreviousDealWhateverTheKind) {
 }
 
 TEST_F(ChessDataTest, ForeignLetterIsLoggedAndShuffledInsteadOfLeavingNoCards) {
-    std::string errors;
-    engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
-        if (level == engine::LogLevel::Error) errors += line;
-    });
+    LogCapture log;
     std::string code(IdentityCode);
     code[20] = '#';
     const auto& deal = chess.GeneratorCards(true, code, GameType::Winning);
     EXPECT_TRUE(IsPermutationOfCards(deal, chess.Cards));
-    EXPECT_NE(errors.find("position 21"), std::string::npos) << errors;
+    EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr("position 21")));
 }
 
 TEST(CardToken, IdGivesSuitAndRange) {

@@ -199,7 +199,7 @@ TEST_F(GameFlowTest, StopSignalSavesEverythingOnTheNextFrameNotInTheHandler) {
 class GameOptionsTest : public testing::Test {
 protected:
     void SetUp() override {
-        ResetGameWorld();
+        testsupport::ResetWorld();
         engine::Log::SetQuiet(true);
         engine::Storage::SetFolder(saves.path());
         RegisterGameOptions({[this](std::string name, std::string valueName, std::string help,
@@ -210,7 +210,7 @@ protected:
                             options);
     }
     void TearDown() override {
-        ResetGameWorld();
+        testsupport::ResetWorld();
         engine::Storage::ResetFolder();
         engine::Log::SetQuiet(false);
     }

@@ -29,15 +29,7 @@
 #include "engine/io/Storage.h"
 #include "scenes/GameDriver.h"
 #include "scenes/GameScene.h"
-
-inline void ResetGameWorld() {
-    engine::ResetEngine();
-    DataManager::Reset();
-    CardDatabase::Reset();
-    Configs::Reset();
-    engine::SaveStore::Reset();
-    engine::SettingsStore::Reset();
-}
+#include "support/FreshWorld.h"
 
 class GameRun {
 public:
@@ -58,7 +50,7 @@ public:
     // `safeArea` is what the front end would have set before building the scene.
     GameRun(const std::filesystem::path& saves, const GameDriverOptions& options,
             const engine::SafeInsets& safeArea = {}) {
-        ResetGameWorld();
+        testsupport::ResetWorld();
         if (const auto error = engine::Screen::SetSafeArea(safeArea)) ADD_FAILURE() << *error;
         engine::Log::SetQuiet(true);
         engine::Storage::SetFolder(saves);
@@ -67,7 +59,7 @@ public:
         if (const auto error = StartGameScene(options)) ADD_FAILURE() << *error;
     }
     ~GameRun() {
-        ResetGameWorld();
+        testsupport::ResetWorld();
         engine::Storage::ResetFolder();
         engine::Log::SetQuiet(false);
     }

@@ -13,6 +13,7 @@
 #include "engine/core/SpriteCheckRenderer.h"
 #include "engine/io/Log.h"
 #include "engine/io/TempFolder.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -75,14 +76,14 @@ TEST_P(PagePicturesTest, OpeningThePageMissesNoPicture) {
     options.sets = GetParam().sets;
     options.deal = std::string(DealCode);
     GameRun run(saves.path(), options);
-    std::vector<std::string> missed;
-    engine::Log::SetSink([&missed](engine::LogLevel, std::string_view line) {
-        if (line.find("not drawn") != std::string_view::npos) missed.emplace_back(line);
-    });
+    LogCapture log;
     engine::SpriteCheckRenderer check;
     engine::SetRenderer(&check);
     run.Script(GetParam().script);
     engine::SetRenderer(nullptr);
+    std::vector<std::string> missed;
+    for (const std::string& line : log.Texts())
+        if (line.find("not drawn") != std::string::npos) missed.push_back(line);
     const std::string showing = GetParam().showing;
     if (showing.find('/') != std::string::npos) {
         const engine::GameObject* object = engine::Scene::Get().Find(showing);
@@ -95,9 +96,9 @@ TEST_P(PagePicturesTest, OpeningThePageMissesNoPicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPage, PagePicturesTest, testing::ValuesIn(Pages()),
-                         [](const testing::TestParamInfo<PageCase>& info) {
+                         [](const testing::TestParamInfo<PageCase>& testCase) {
                              std::string name;
-                             for (const char c : std::string(info.param.page))
+                             for (const char c : std::string(testCase.param.page))
                                  if (std::isalnum(static_cast<unsigned char>(c))) name += c;
                              return name;
                          });

@@ -277,7 +277,8 @@ TEST(SoakTest, RandomPlayKeepsTheRulesAndNeverSticks) {
             const auto shown = Replay(seed, shortest);
             ADD_FAILURE() << "seed " << seed << ": " << failure->what << " after " << failure->step << " lines; shrunk: "
                           << (shown ? shown->what : "passes")
-                          << "\nshortest script (run with --seed " << seed << " --set game.Stage=5 --set game.Tutorial=true"
+                          << "\nshortest script (solitaire --headless --now 2026-12-23T09:00 --seed " << seed
+                          << " --set game.Stage=5 --set game.Tutorial=true"
                           << " --set game.MagicCount=99 --set game.HintCount=99 --set game.UndoCount=99):\n"
                           << Joined(shortest);
             return;

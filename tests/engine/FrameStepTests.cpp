@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <functional>
+#include <cstdlib>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,7 +14,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Renderer.h"
 #include "engine/core/Scene.h"
+#include "engine/io/BakedAssets.h"
 #include "engine/io/Clock.h"
+#include "engine/io/Device.h"
+#include "engine/io/Fonts.h"
+#include "engine/io/Resources.h"
+#include "engine/io/SaveStore.h"
+#include "engine/io/SettingsStore.h"
+#include "engine/io/Sound.h"
+#include "engine/io/Sprites.h"
+#include "engine/io/Storage.h"
+#include "engine/io/TempFolder.h"
 #include "engine/time/EventBus.h"
 #include "engine/time/MainThread.h"
 #include "engine/time/Routine.h"
@@ -119,6 +136,89 @@ TEST_F(FrameStepTest, ResetEngineStartsAFreshWorld) {
     Step(1);
     EXPECT_TRUE(journal.empty());
 }
+
+// A service the engine keeps for the whole run: how a test leaves it changed, and whether it is
+// back as a fresh run would find it.
+struct ServiceCase {
+    const char* name;
+    std::function<void(const std::filesystem::path& elsewhere)> change;
+    std::function<bool(const std::filesystem::path& elsewhere)> fresh;
+};
+
+struct Muted : SilentSoundBackend {};
+
+const ServiceCase Services[] = {
+    {"SaveFolder", [](const auto& elsewhere) { Storage::SetFolder(elsewhere); },
+     [](const auto& elsewhere) { return Storage::Folder() != elsewhere; }},
+    {"BakedFolder", [](const auto& elsewhere) { BakedAssets::SetFolder(elsewhere); },
+     [](const auto& elsewhere) { return BakedAssets::Folder() != elsewhere; }},
+    {"AssetRoot", [](const auto& elsewhere) { Resources::SetRoot(elsewhere); },
+     [](const auto& elsewhere) { return Resources::Root() != elsewhere; }},
+    {"FontFiles", [](const auto& elsewhere) { Fonts::SetPath(FontStyle::Bold, elsewhere / "Bold.ttf"); },
+     [](const auto& elsewhere) {
+         try {
+             return Fonts::Path(FontStyle::Bold) != elsewhere / "Bold.ttf";
+         } catch (const std::exception&) {
+             return false;
+         }
+     }},
+    {"SaveStore",
+     [](const auto& elsewhere) {
+         Storage::SetFolder(elsewhere);
+         (void)SaveStore::Instance();
+     },
+     [](const auto& elsewhere) {
+         Storage::SetFolder(elsewhere / "next");
+         return SaveStore::Instance().file().parent_path() == elsewhere / "next";
+     }},
+    {"SettingsStore",
+     [](const auto& elsewhere) {
+         Storage::SetFolder(elsewhere);
+         (void)SettingsStore::Instance();
+     },
+     [](const auto& elsewhere) {
+         Storage::SetFolder(elsewhere / "next");
+         return SettingsStore::Instance().file().parent_path() == elsewhere / "next";
+     }},
+    {"LoadedSprites",
+     [](const auto&) {
+         Sprites::Get().LoadIndex(nlohmann::json::parse(R"({"atlases": {"a": {"image": "a.png", "width": 1,
+             "height": 1, "sprites": {"s": {"x": 0, "y": 0, "w": 1, "h": 1}}}}})"), "/baked/atlas", "index.json");
+     },
+     [](const auto&) { return Sprites::Get().TryFind("s") == nullptr; }},
+    {"DeviceAnswers", [](const auto&) { Device::SetDeviceModel("Bench Phone 7"); },
+     [](const auto&) { return Device::deviceModel() != "Bench Phone 7"; }},
+    {"SoundBackend", [](const auto&) { SetSoundBackend(std::make_unique<Muted>()); },
+     [](const auto&) { return dynamic_cast<Muted*>(&GetSoundBackend()) == nullptr; }},
+};
+
+class ResetEngineServices : public ::testing::TestWithParam<ServiceCase> {
+protected:
+    // The default save folder is the player's own: here it is one inside the test's folder.
+    void SetUp() override {
+        if (const char* saves = std::getenv("SOLITAIRE_SAVE_DIR")) savedEnv = saves;
+        ::setenv("SOLITAIRE_SAVE_DIR", (elsewhere.path() / "default").c_str(), 1);
+    }
+    void TearDown() override {
+        ResetEngine();
+        if (savedEnv) ::setenv("SOLITAIRE_SAVE_DIR", savedEnv->c_str(), 1);
+        else ::unsetenv("SOLITAIRE_SAVE_DIR");
+    }
+    TempFolder elsewhere;
+    std::optional<std::string> savedEnv;
+};
+
+TEST_P(ResetEngineServices, PutsTheServiceBackAsAFreshRunFindsIt) {
+    const ServiceCase& service = GetParam();
+    ResetEngine();
+    service.change(elsewhere.path());
+    ASSERT_FALSE(service.fresh(elsewhere.path())) << "the change did not take";
+    ResetEngine();
+    EXPECT_TRUE(service.fresh(elsewhere.path()));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryService, ResetEngineServices, ::testing::ValuesIn(Services),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
 }  // namespace engine

@@ -56,6 +56,7 @@ protected:
 
     void SetUp() override {
         engine::ResetEngine();
+        sounds.Install();
         engine::Storage::SetFolder(saves.path());
         engine::SaveStore::Reset();
         DataManager::Reset();
@@ -81,7 +82,7 @@ protected:
 
     void TearDown() override {
         events.Reset();
-        tabletest::ResetWorld();
+        testsupport::ResetWorld();
     }
 
     static void Run(float seconds) { tabletest::Run(seconds); }

@@ -23,6 +23,8 @@
 #include "flow/PopUpPage.h"
 #include "flow/PopupManager.h"
 #include "platform/UBus.h"
+#include "support/FreshWorld.h"
+#include "support/LogCapture.h"
 
 // The smallest page: a dimming image, a panel with group opacity and the three optional buttons
 // "Ok", "Cancel" and "Close" side by side. Built inactive, as the game's templates are.
@@ -65,24 +67,18 @@ protected:
     static constexpr float Frame = 1.0f / 60;
 
     void SetUp() override {
-        engine::Storage::SetFolder(folder.path());
-        ResetWorld();
-        engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
-            if (level == engine::LogLevel::Error) errors.emplace_back(line);
-        });
+        Restart();
         busRecord = UBus::Get().Subscribe([this](const UBusEvent& evt) { posted.push_back(evt.type); });
     }
     void TearDown() override {
         busRecord.Reset();
-        ResetWorld();
-        engine::Log::SetSink({});
-        engine::Storage::ResetFolder();
+        testsupport::ResetWorld();
     }
-    static void ResetWorld() {
-        engine::ResetEngine();
-        DataManager::Reset();
-        engine::SaveStore::Reset();
-        engine::SettingsStore::Reset();
+    // A new start of the game on the same save folder: the world as a new process finds it.
+    void Restart() {
+        testsupport::ResetWorld();
+        engine::Storage::SetFolder(folder.path());
+        log.Listen();
     }
 
     // Steps whole frames until `seconds` have passed (a last short frame makes up the rest).
@@ -103,7 +99,7 @@ protected:
     static GamePersister& Game() { return *DataManager::Instance().GamePersister; }
 
     engine::TempFolder folder{"pages"};
-    std::vector<std::string> errors;
+    LogCapture log;
     std::vector<UBusEventType> posted;
     engine::Subscription busRecord;
 };

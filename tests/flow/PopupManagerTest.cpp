@@ -40,7 +40,7 @@ TEST_F(PopupManagerTest, NothingIsUpBeforeAPageIsBuilt) {
     EXPECT_FALSE(manager->WidgetPopUp(PopupWidget::PauseGame));
     manager->PopHide(PopupWidget::PauseGame, true);
     EXPECT_EQ(built, 0);
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST_F(PopupManagerTest, APageIsBuiltOnceAndBroughtToTheFrontEachTime) {
@@ -73,8 +73,8 @@ TEST_F(PopupManagerTest, APageKeepsItsStateBetweenShowings) {
 
 TEST_F(PopupManagerTest, AWidgetWithoutTemplateIsReportedAndNotBuilt) {
     EXPECT_EQ(manager->PopUp(PopupWidget::Roulette_PAGE, true), nullptr);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors.front(), "can not find widget:Roulette_PAGE");
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_EQ(log.Errors().front(), "can not find widget:Roulette_PAGE");
     EXPECT_FALSE(manager->WidgetPopUp(PopupWidget::Roulette_PAGE));
     EXPECT_FALSE(manager->IsPopup());
 }

@@ -21,8 +21,8 @@
 class MenuFixture : public testing::Test {
 protected:
     void SetUp() override {
-        engine::Storage::SetFolder(folder.path());
         engine::ResetEngine();
+        engine::Storage::SetFolder(folder.path());
         DropRecords();
     }
 

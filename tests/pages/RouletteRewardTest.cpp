@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClaimCase{"WandsDoubledAfterTheAd", "prop_magic", 3, 2, true, true, 0, 6, UBusEventType::ADD_MAGICWAND_AMOUNT, true, 1},
         ClaimCase{"UnknownIconGrantsNothingButCloses", "prop_gem", 10, 1, true, true, 0, 0, std::nullopt, true, 0},
         ClaimCase{"UnknownFactorDoesNothing", "prop_exp", 50, 3, true, true, 0, 0, std::nullopt, false, 0}),
-    [](const testing::TestParamInfo<ClaimCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ClaimCase>& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(RouletteRewardTest, AnAdLeftUnwatchedLeavesTheSingleClaim) {
     ads.rewarded = false;

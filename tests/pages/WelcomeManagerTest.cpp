@@ -76,7 +76,7 @@ TEST_F(WelcomeManagerTest, MissingPictureIsReportedNotFatal) {
     LoginRun(5);
     welcome->Popup({});
     EXPECT_EQ(welcome->DayNum->sprite, "");
-    EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("login day 5")));
+    EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr("login day 5")));
 }
 
 }  // namespace

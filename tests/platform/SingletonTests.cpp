@@ -10,6 +10,7 @@
 #include "platform/SceneSingleton.h"
 #include "platform/Singleton.h"
 #include "platform/Trace.h"
+#include "support/LogCapture.h"
 
 using engine::GameObject;
 using engine::Scene;
@@ -34,21 +35,13 @@ protected:
     void SetUp() override {
         Scene::Get().Reset();
         Variants::awakened = Variants::started = Variants::destroyed = 0;
-        engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
-            lines.emplace_back(line);
-            levels.push_back(level);
-        });
     }
-    void TearDown() override {
-        engine::Log::SetSink({});
-        Scene::Get().Reset();
-    }
+    void TearDown() override { Scene::Get().Reset(); }
     static void Frame() {
         Scene::Get().UpdateComponents(0.1f);
         Scene::Get().RemoveDestroyed();
     }
-    std::vector<std::string> lines;
-    std::vector<engine::LogLevel> levels;
+    LogCapture log;
 };
 
 }  // namespace
@@ -134,23 +127,23 @@ TEST_F(SingletonTest, TraceLinesCarryFrameAndUpperCasedType) {
     engine::Clock::Get().Reset();
     engine::Clock::Get().Advance(0.1f);
     Scene::Get().Create("Home")->AddComponent<Variants>();
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0], "<b>[1][VARIANTS] awakened on 'Home' </b>");
-    EXPECT_EQ(levels[0], engine::LogLevel::Info);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0].text, "<b>[1][VARIANTS] awakened on 'Home' </b>");
+    EXPECT_EQ(log.lines[0].level, engine::LogLevel::Info);
 
     Scene::Get().Create("Again")->AddComponent<Variants>();
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[1], "<b>[1][VARIANTS] duplicate instance on 'Again' </b>");
-    EXPECT_EQ(levels[1], engine::LogLevel::Info);
+    ASSERT_EQ(log.lines.size(), 2u);
+    EXPECT_EQ(log.lines[1].text, "<b>[1][VARIANTS] duplicate instance on 'Again' </b>");
+    EXPECT_EQ(log.lines[1].level, engine::LogLevel::Info);
     engine::Clock::Get().Reset();
 }
 
 TEST_F(SingletonTest, QuietInstanceWritesNoTrace) {
     auto* v = Scene::Get().Create("Quiet")->AddComponent<Variants>();
     v->PrintTrace = false;
-    lines.clear();
+    log.lines.clear();
     Frame();
-    EXPECT_TRUE(lines.empty());
+    EXPECT_TRUE(log.lines.empty());
     EXPECT_EQ(Variants::started, 1);
 }
 

@@ -15,8 +15,8 @@ namespace {
 class MenuTemplatesTest : public testing::Test {
 protected:
     void SetUp() override {
-        engine::Storage::SetFolder(folder.path());
         engine::ResetEngine();
+        engine::Storage::SetFolder(folder.path());
         DataManager::Reset();
         engine::SaveStore::Reset();
     }

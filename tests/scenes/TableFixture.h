@@ -32,6 +32,7 @@ protected:
 
     void SetUp() override {
         engine::ResetEngine();
+        sounds.Install();
         engine::Storage::SetFolder(saves.path());
         engine::SaveStore::Reset();
         DataManager::Reset();
@@ -48,7 +49,7 @@ protected:
 
     void TearDown() override {
         events.Reset();
-        tabletest::ResetWorld();
+        testsupport::ResetWorld();
     }
 
     static void Run(float seconds) { tabletest::Run(seconds); }

@@ -16,6 +16,7 @@
 #include "engine/io/SaveStore.h"
 #include "engine/io/Sprites.h"
 #include "engine/io/Storage.h"
+#include "support/FreshWorld.h"
 #include "table/CardView.h"
 #include "table/Tableau.h"
 
@@ -56,15 +57,6 @@ inline std::vector<CardView*> Lay(Tableau* pile, const std::vector<std::string>&
     }
     Run(0.5f);
     return laid;
-}
-
-// The world as a test found it: no sprites, a fresh engine, no records, the default folder.
-inline void ResetWorld() {
-    engine::Sprites::Reset();
-    engine::ResetEngine();
-    DataManager::Reset();
-    engine::SaveStore::Reset();
-    engine::Storage::ResetFolder();
 }
 
 }  // namespace tabletest

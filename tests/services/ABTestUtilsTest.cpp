@@ -11,8 +11,8 @@ namespace {
 class ABTestUtilsTest : public PopupFixture {
 protected:
     // A start-up: a fresh world on the same save folder, and the variant's first frame.
-    static ABTestUtils::Variant StartUp() {
-        ResetWorld();
+    ABTestUtils::Variant StartUp() {
+        Restart();
         ABTestUtils* ab = ABTestUtils::Instance();
         engine::Step(Frame);
         EXPECT_TRUE(ab->IsReady());

@@ -146,7 +146,7 @@ TEST_F(AnalyticsTest, TheQueueSurvivesARestart) {
     GameAnalytics::LevelUp(1, 2);
     ASSERT_TRUE(RunUntil([&] { return !server.received().empty(); }));
     engine::WebRequests::Reset();
-    ResetWorld();  // the process ends with the event unsent
+    Restart();  // the process ends with the event unsent
 
     server.SetDefault({200, "{}"});
     EXPECT_EQ(Controller().UnsentCount(), 1u);

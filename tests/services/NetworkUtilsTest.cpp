@@ -151,8 +151,8 @@ TEST_F(NetworkUtilsServerTest, AZeroedIdentifierSendsNothing) {
     engine::WebRequests::WaitIdle(1);
     EXPECT_FALSE(called);
     EXPECT_TRUE(server.received().empty());
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0], "illegal adid :00000000-0000-0000-0000-000000000000");
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_EQ(log.Errors()[0], "illegal adid :00000000-0000-0000-0000-000000000000");
 }
 
 TEST_F(NetworkUtilsServerTest, NetworkStateWords) {

@@ -3,6 +3,7 @@
 #include "engine/FrameStep.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Log.h"
+#include "support/LogCapture.h"
 #include "table/AudioManager.h"
 #include "table/SoundFolder.h"
 #include "table/SoundPlayer.h"
@@ -11,7 +12,10 @@ namespace {
 
 class AudioManagerTest : public testing::Test {
 protected:
-    void SetUp() override { engine::ResetEngine(); }
+    void SetUp() override {
+        engine::ResetEngine();
+        sounds.Install();
+    }
     void TearDown() override { engine::ResetEngine(); }
 
     static void Run(float seconds) {
@@ -78,12 +82,10 @@ TEST_F(AudioManagerTest, InterruptingSoundPausesOthersUntilItFinishes) {
 }
 
 TEST_F(AudioManagerTest, MissingSoundIsReportedByNameAndNothingIsRegistered) {
-    std::vector<std::string> lines;
-    engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
-        if (level == engine::LogLevel::Error) lines.emplace_back(line);
-    });
+    LogCapture log;
     EXPECT_EQ(AudioManager::Instance()->PlayNewSound("no_such_sound"), nullptr);
     EXPECT_TRUE(AudioManager::Instance()->sounds.empty());
+    const std::vector<std::string> lines = log.Errors();
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(lines.back().find("Sound/no_such_sound"), std::string::npos) << lines.back();
 }

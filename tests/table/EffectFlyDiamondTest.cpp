@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/io/Log.h"
 #include "engine/io/Random.h"
+#include "support/LogCapture.h"
 #include "table/UIUtils.h"
 
 namespace {
@@ -94,15 +95,13 @@ TEST_F(FlyDiamondTest, IconsBurstFromTheCentreInTurnAtTheirOwnScale) {
 }
 
 TEST_F(FlyDiamondTest, AnEmptyTemplateIsReportedAndOnlyCompletes) {
-    std::vector<std::string> errors;
-    engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
-        if (level == engine::LogLevel::Error) errors.emplace_back(line);
-    });
+    LogCapture log;
     UIUtils::FlyDiamond({}, parent, target, 3, 10, [this](int amount) { steps.push_back(amount); },
                         [this] { ++completions; }, false);
     EXPECT_EQ(completions, 1);
     EXPECT_TRUE(steps.empty());
     EXPECT_TRUE(Copies().empty());
+    const std::vector<std::string> errors = log.Errors();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("canvas (UI) object"), std::string::npos);
 }

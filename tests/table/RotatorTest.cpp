@@ -34,7 +34,7 @@ TEST_P(RotatorTest, TurnsByItsSpeedWhateverTheFrameRate) {
 INSTANTIATE_TEST_SUITE_P(Frames, RotatorTest,
                          ::testing::Values(FrameRate{"Sixty", 1.0f / 60}, FrameRate{"Thirty", 1.0f / 30},
                                            FrameRate{"OneLongFrame", 2.0f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(RotatorStepTest, ATurnWaitsForAWholeFixedStep) {
     engine::ResetEngine();

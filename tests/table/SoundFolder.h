@@ -34,6 +34,11 @@ public:
         // No pictures: card faces stay blank without an error per test.
         std::filesystem::create_directories(folder_.path() / "atlas");
         std::ofstream(folder_.path() / "atlas" / "index.json") << R"({"atlases": {}})";
+        Install();
+    }
+    // Makes this the baked folder and a fresh recording back end the sound back end; a fixture
+    // that resets the engine after making the folder installs it again.
+    void Install() {
         engine::BakedAssets::SetFolder(folder_.path());
         auto recording = std::make_unique<RecordingSoundBackend>();
         backend = recording.get();

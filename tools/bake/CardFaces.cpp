@@ -54,6 +54,26 @@ void DrawIndex(cairo_t* cr, CardSuit suit, CardRange range, Rgb ink)
     cairo_fill(cr);
 }
 
+// The paper of a picture, read just inside its top edge, clear of the border and the corner index.
+Rgb PaperOf(const Surface& face)
+{
+    cairo_surface_flush(face.get());
+    const unsigned char* px = cairo_image_surface_get_data(face.get()) +
+                              10 * cairo_image_surface_get_stride(face.get()) + (CardPixelWidth / 2) * 4;
+    const double a = px[3] > 0 ? px[3] : 255;  // premultiplied BGRA
+    return {px[2] / a, px[1] / a, px[0] / a, 1};
+}
+
+// One plate under the rank and the left strip's small suit, one under the big suit at the right.
+void DrawIndexPlates(cairo_t* cr, Rgb paper)
+{
+    constexpr double inset = 5, leftHeight = 212, rightWidth = 112, rightHeight = 134;
+    RoundedRect(cr, inset, inset, WasteStripPixels - inset, leftHeight - inset, Radius - inset);
+    RoundedRect(cr, W - rightWidth, inset, rightWidth - inset, rightHeight - inset, Radius - inset);
+    SetColor(cr, paper);
+    cairo_fill(cr);
+}
+
 void DrawCourt(cairo_t* cr, const FaceStyle& style, CardSuit suit, CardRange range, Rgb ink)
 {
     // Right of the left strip's small suit.
@@ -117,4 +137,14 @@ Surface DrawOwnFace(const FaceStyle& style, CardSuit suit, CardRange range)
     else
         DrawCentreSuit(cr, suit, range);
     return card;
+}
+
+Surface WithOwnIndex(Surface face, CardSuit suit, CardRange range)
+{
+    static const Rgb red = Hex(0xC8102E), black = Hex(0x111111);
+    const Rgb paper = PaperOf(face);
+    Context ctx = Draw(face);
+    DrawIndexPlates(ctx.get(), paper);
+    DrawIndex(ctx.get(), suit, range, IsRed(suit) ? red : black);
+    return face;
 }

@@ -24,5 +24,8 @@ struct FaceStyle {
 };
 
 [[nodiscard]] Surface DrawOwnFace(const FaceStyle& style, CardSuit suit, CardRange range);
+// A card picture drawn elsewhere (a vector deck's face) with our large index laid over it: plates
+// of the picture's own paper colour hide its small index where ours goes, in both visible strips.
+[[nodiscard]] Surface WithOwnIndex(Surface face, CardSuit suit, CardRange range);
 // The card-shaped outline the backs share (rounded corners of the same radius as the faces).
 void CardOutlinePath(cairo_t* cr, double inset = 0);

@@ -64,7 +64,7 @@ JobResult BakeFaceSet(const FaceSet& set, const BakeSources& sources)
         return BakeSet(set, sources, [&](CardSuit s, CardRange r) { return DrawOwnFace(*style, s, r); });
     const DeckCards deck(sources.decks / std::get<Deck>(set.source).file);
     return BakeSet(set, sources, [&](CardSuit s, CardRange r) {
-        return deck.RenderCard(s, r, CardPixelWidth, CardPixelHeight);
+        return WithOwnIndex(deck.RenderCard(s, r, CardPixelWidth, CardPixelHeight), s, r);
     });
 }
 

@@ -3,9 +3,13 @@
 #include <optional>
 #include <string>
 
+#include "engine/io/EngineResets.h"
 #include "engine/io/Paths.h"
 
 namespace engine {
+
+[[maybe_unused]] const bool resetRegistered = RegisterReset(&BakedAssets::ResetFolder);
+
 namespace {
 std::optional<std::filesystem::path>& FolderOverride() {
     static std::optional<std::filesystem::path> folder;

@@ -10,9 +10,13 @@
 #include <fstream>
 #include <random>
 
+#include "engine/io/EngineResets.h"
 #include "engine/io/SettingsStore.h"
 
 namespace engine {
+
+[[maybe_unused]] const bool resetRegistered = RegisterReset(&Device::Reset);
+
 namespace {
 
 struct Overrides {

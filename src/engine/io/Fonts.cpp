@@ -4,9 +4,13 @@
 #include <optional>
 #include <string>
 
+#include "engine/io/EngineResets.h"
 #include "engine/io/ResourceError.h"
 
 namespace engine {
+
+[[maybe_unused]] const bool resetRegistered = RegisterReset(&Fonts::Reset);
+
 namespace {
 
 constexpr std::array<const char*, 3> StyleNames = {"regular", "bold", "icons"};

@@ -4,10 +4,14 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/io/EngineResets.h"
 #include "engine/io/Paths.h"
 #include "engine/io/ResourceError.h"
 
 namespace engine {
+
+[[maybe_unused]] const bool resetRegistered = RegisterReset(&Resources::ResetRoot);
+
 namespace {
 
 std::optional<std::filesystem::path>& RootOverride() {

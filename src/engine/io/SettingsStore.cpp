@@ -2,9 +2,13 @@
 
 #include <memory>
 
+#include "engine/io/EngineResets.h"
 #include "engine/io/Storage.h"
 
 namespace engine {
+
+[[maybe_unused]] const bool resetRegistered = RegisterReset(&SettingsStore::Reset);
+
 namespace {
 
 std::unique_ptr<SettingsStore>& Shared() {

@@ -1,5 +1,7 @@
 #include "engine/io/Sound.h"
 
+#include "engine/io/EngineResets.h"
+
 namespace engine {
 namespace {
 std::unique_ptr<SoundBackend>& Slot() {
@@ -13,5 +15,7 @@ SoundBackend& GetSoundBackend() { return *Slot(); }
 void SetSoundBackend(std::unique_ptr<SoundBackend> backend) {
     Slot() = backend ? std::move(backend) : std::make_unique<SilentSoundBackend>();
 }
+
+[[maybe_unused]] const bool resetRegistered = RegisterReset([] { SetSoundBackend(nullptr); });
 
 }  // namespace engine

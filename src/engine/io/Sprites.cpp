@@ -5,12 +5,16 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/BakedAssets.h"
+#include "engine/io/EngineResets.h"
 #include "engine/io/Json.h"
 #include "engine/io/Log.h"
 #include "engine/io/ResourceError.h"
 #include "engine/io/Resources.h"
 
 namespace engine {
+
+[[maybe_unused]] const bool resetRegistered = RegisterReset(&Sprites::Reset);
+
 namespace {
 
 using nlohmann::json;

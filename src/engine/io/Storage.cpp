@@ -10,10 +10,14 @@
 #include <string>
 #include <utility>
 
+#include "engine/io/EngineResets.h"
 #include "engine/io/Log.h"
 #include "engine/io/Paths.h"
 
 namespace engine {
+
+[[maybe_unused]] const bool resetRegistered = RegisterReset(&Storage::ResetFolder);
+
 namespace {
 
 std::optional<std::filesystem::path>& FolderOverride() {

@@ -8,19 +8,11 @@
 #include "deal/solver/StatePrinter.h"
 #include "deal/solver/StateResult.h"
 #include "engine/io/Log.h"
+#include "support/LogCapture.h"
 
 namespace {
 
 constexpr const char* OrderedCode = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
-
-class LogCapture {
-public:
-    LogCapture() {
-        engine::Log::SetSink([this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
-    }
-    ~LogCapture() { engine::Log::SetSink({}); }
-    std::vector<std::string> lines;
-};
 
 TEST(StatePrinter, HeadersAreCentredInDashes) {
     EXPECT_EQ(StatePrinter::PrintHeader("Foundations"), "-------- Foundations --------\n");
@@ -50,7 +42,7 @@ TEST(StatePrinter, PrintShowsTheWholePositionAndLogsIt) {
     EXPECT_NE(text.find("----------- Stock -----------\n#KSB\n"), std::string::npos);
     EXPECT_TRUE(text.ends_with("#3DR\n"));
     ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_EQ(log.lines[0], text);
+    EXPECT_EQ(log.lines[0].text, text);
 }
 
 TEST(SolverShell, DrawCloseCardDrawsEveryHiddenCardAndLogsEachStep) {
@@ -60,13 +52,13 @@ TEST(SolverShell, DrawCloseCardDrawsEveryHiddenCardAndLogsEachStep) {
     Solver solver(state);
     solver.DrawCloseCard();
     std::vector<std::string> counts;
-    for (const auto& line : log.lines)
+    for (const std::string& line : log.Texts())
         if (line.starts_with("drawCount:")) counts.push_back(line);
     ASSERT_EQ(counts.size(), 21u);
     for (std::size_t i = 0; i < counts.size(); ++i) EXPECT_EQ(counts[i], "drawCount:" + std::to_string(i + 1));
     // 22 printouts before and between the draws, then the closing line and one more printout.
     EXPECT_EQ(log.lines.size(), 21u + 22u + 2u);
-    EXPECT_EQ(log.lines[log.lines.size() - 2], "DrawCloseCard");
+    EXPECT_EQ(log.lines[log.lines.size() - 2].text, "DrawCloseCard");
     EXPECT_TRUE(state->IsSolved());
     EXPECT_EQ(state->GetStockTable().Count(), 45);
     EXPECT_EQ(solver.DrawCount(), 0);
@@ -77,7 +69,7 @@ TEST(SolverShell, DrawCloseCardOnAnOpenPositionOnlyPrints) {
     Solver solver(std::make_shared<GameState>());
     solver.DrawCloseCard();
     EXPECT_EQ(log.lines.size(), 3u);
-    EXPECT_EQ(log.lines[1], "DrawCloseCard");
+    EXPECT_EQ(log.lines[1].text, "DrawCloseCard");
 }
 
 TEST(SolverShell, StateResultSumsItsClosesAndPrints) {

@@ -3,7 +3,7 @@
 
 #include <fstream>
 
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/io/BakedAssets.h"
 #include "engine/io/ResourceError.h"
 #include "engine/io/Sound.h"

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/io/BakedAssets.h"
 #include "engine/io/ResourceError.h"
 #include "engine/io/Sprites.h"

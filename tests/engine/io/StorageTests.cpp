@@ -3,7 +3,7 @@
 
 #include <fstream>
 
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/io/Resources.h"
 #include "engine/io/SaveStore.h"
 #include "engine/io/SettingsStore.h"

@@ -10,7 +10,7 @@
 #include <mutex>
 #include <thread>
 
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/io/Web.h"
 #include "engine/io/WebLimits.h"
 

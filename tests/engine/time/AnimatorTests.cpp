@@ -116,12 +116,12 @@ TEST_F(AnimatorTest, BoolParameterTakesTheTransitionWhenTheClipEnds) {
 }
 
 TEST_F(AnimatorTest, UnknownStateIsLoggedAndIgnored) {
-    CaptureLog();
+    LogCapture captured;
     animator->Play("CardTurn");
     animator->Play("NoSuchState");
     EXPECT_EQ(animator->currentState(), "CardTurn");
-    ASSERT_EQ(logLines.size(), 1u);
-    EXPECT_NE(logLines[0].find("NoSuchState"), std::string::npos);
+    ASSERT_EQ(captured.lines.size(), 1u);
+    EXPECT_NE(captured.lines[0].text.find("NoSuchState"), std::string::npos);
 }
 
 }  // namespace

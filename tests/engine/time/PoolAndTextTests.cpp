@@ -46,11 +46,11 @@ TEST_F(ObjectPoolTest, DestroyedCopiesAreForgottenAndStrangersAreDestroyed) {
     EXPECT_EQ(pool->FreeCount(score), 0u);
     EXPECT_NE(pool->Get(score), nullptr);
 
-    CaptureLog();
+    LogCapture captured;
     GameObject* stranger = Scene::Get().Create("Stranger");
     pool->Release(stranger);
     EXPECT_TRUE(stranger->IsDestroying());
-    EXPECT_EQ(logLines.size(), 1u);
+    EXPECT_EQ(captured.lines.size(), 1u);
 }
 
 TEST(TypewriterReveal, TagsComeWholeAndOpenTagsAreClosed) {

@@ -131,20 +131,20 @@ TEST_F(RoutineTest, RoutineDiesWithItsHostAndItsLocalsAreReleased) {
 }
 
 TEST_F(RoutineTest, ExceptionEndsTheRoutineWithALogLine) {
-    CaptureLog();
+    LogCapture captured;
     Probe* host = MakeProbe();
     StartCoroutine(host, Throwing());
     Steps(2, 0.1f);
-    ASSERT_EQ(logLines.size(), 1u);
-    EXPECT_NE(logLines[0].find("no such card"), std::string::npos);
+    ASSERT_EQ(captured.lines.size(), 1u);
+    EXPECT_NE(captured.lines[0].text.find("no such card"), std::string::npos);
     EXPECT_EQ(Routines::Get().Count(), 0u);
 }
 
 TEST_F(RoutineTest, StartWithoutAHostIsRefused) {
-    CaptureLog();
+    LogCapture captured;
     EXPECT_EQ(StartCoroutine(nullptr, Forever("x")), 0u);
     EXPECT_TRUE(log.empty());
-    EXPECT_EQ(logLines.size(), 1u);
+    EXPECT_EQ(captured.lines.size(), 1u);
 }
 
 }  // namespace

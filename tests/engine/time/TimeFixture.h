@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Log.h"
+#include "support/LogCapture.h"
 
 namespace engine::testing {
 
@@ -27,13 +28,7 @@ protected:
         return Scene::Get().Create(name)->AddComponent<Probe>();
     }
 
-    // Debug log lines go to logLines instead of standard error.
-    void CaptureLog() {
-        Log::SetSink([this](LogLevel, std::string_view line) { logLines.emplace_back(line); });
-    }
-
     std::vector<std::string> log;
-    std::vector<std::string> logLines;
 };
 
 }  // namespace engine::testing

@@ -119,13 +119,13 @@ TEST_F(TweenTest, CustomCurveReplacesTheEase) {
 }
 
 TEST_F(TweenTest, CallbackThatThrowsIsLoggedAndTheOthersStillRun) {
-    CaptureLog();
+    LogCapture captured;
     bool second = false;
     TweenValue(1, 0.1f)->OnComplete([] { throw std::out_of_range("index 7"); })->OnComplete([&] { second = true; });
     Step(0.1f);
     EXPECT_TRUE(second);
-    ASSERT_EQ(logLines.size(), 1u);
-    EXPECT_NE(logLines[0].find("index 7"), std::string::npos);
+    ASSERT_EQ(captured.lines.size(), 1u);
+    EXPECT_NE(captured.lines[0].text.find("index 7"), std::string::npos);
 }
 
 TEST_F(TweenTest, ShortcutsDriveTheirComponents) {

@@ -1,10 +1,12 @@
 #include "app/AppOptions.h"
 
 #include <algorithm>
+#include <array>
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/core/Screen.h"
+#include "platform/NotchBridge.h"
 
 namespace app {
 namespace {
@@ -33,18 +35,49 @@ CommandLine::Apply SetFlag(bool& flag) {
     };
 }
 
-// "TOP,BOTTOM,LEFT,RIGHT" in canvas units, each a number 0 or more.
-std::optional<std::string> SetSafeArea(std::string_view value) {
-    std::vector<float> insets;
-    for (std::size_t start = 0; start <= value.size();) {
+// Four fields split at commas; nothing when there are more or fewer.
+std::optional<std::array<std::string_view, 4>> FourFields(std::string_view value) {
+    std::array<std::string_view, 4> fields;
+    std::size_t count = 0;
+    for (std::size_t start = 0; start <= value.size(); ++count) {
         const std::size_t comma = std::min(value.find(',', start), value.size());
-        const auto number = ParseNumber(value.substr(start, comma - start));
-        if (!number) return "'" + std::string(value) + "' is not four numbers TOP,BOTTOM,LEFT,RIGHT";
-        insets.push_back(static_cast<float>(*number));
+        if (count == fields.size()) return std::nullopt;
+        fields[count] = value.substr(start, comma - start);
         start = comma + 1;
     }
-    if (insets.size() != 4) return "'" + std::string(value) + "' is not four numbers TOP,BOTTOM,LEFT,RIGHT";
+    if (count != fields.size()) return std::nullopt;
+    return fields;
+}
+
+// "TOP,BOTTOM,LEFT,RIGHT" in canvas units, each a number 0 or more.
+std::optional<std::string> SetSafeArea(std::string_view value) {
+    const std::string refusal = "'" + std::string(value) + "' is not four numbers TOP,BOTTOM,LEFT,RIGHT";
+    const auto fields = FourFields(value);
+    if (!fields) return refusal;
+    std::array<float, 4> insets{};
+    for (std::size_t i = 0; i < insets.size(); ++i) {
+        const auto number = ParseNumber((*fields)[i]);
+        if (!number) return refusal;
+        insets[i] = static_cast<float>(*number);
+    }
     return engine::Screen::SetSafeArea({insets[0], insets[1], insets[2], insets[3]});
+}
+
+// "LEFT,RIGHT,TOP,BOTTOM": the cutout's edges in window pixels, y growing down, answered as a
+// phone's notch library would.
+std::optional<std::string> SetNotch(std::string_view value) {
+    const std::string refusal = "'" + std::string(value) + "' is not four whole numbers 0 or more LEFT,RIGHT,TOP,BOTTOM";
+    const auto fields = FourFields(value);
+    if (!fields) return refusal;
+    std::array<int, 4> edges{};
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        const auto number = ParseInteger((*fields)[i]);
+        if (!number || *number < 0 || *number > 100000) return refusal;
+        edges[i] = static_cast<int>(*number);
+    }
+    if (edges[1] < edges[0] || edges[3] < edges[2]) return "'" + std::string(value) + "': RIGHT must not be left of LEFT, nor BOTTOM above TOP";
+    NotchBridge::Set(std::make_unique<FixedNotchAnswer>(NotchScreen{edges[0], edges[1], edges[2], edges[3]}));
+    return std::nullopt;
 }
 
 }  // namespace
@@ -66,6 +99,10 @@ void AddAppOptions(CommandLine& commandLine, AppOptions& options) {
     commandLine.Add({"safe-area", "T,B,L,R",
                      "simulate a notch: the insets from the top, bottom, left and right edges in canvas units",
                      SetSafeArea});
+    commandLine.Add({"notch", "L,R,T,B",
+                     "simulate a phone's notch answer: the cutout's left, right, top and bottom edges in window pixels",
+                     SetNotch});
+    commandLine.Add({"show-fps", "", "show the frames drawn per second", SetFlag(options.showFps)});
     commandLine.Add({"save-dir", "DIR", "folder of the saved records", SetPath(options.saveDir)});
     commandLine.Add({"quiet", "", "no log lines on standard error", SetFlag(options.quiet)});
     commandLine.Add({"help", "", "show this help", SetFlag(options.help)});

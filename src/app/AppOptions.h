@@ -14,6 +14,7 @@ struct AppOptions {
     Mode mode = Mode::Default;
     bool help = false;
     bool quiet = false;
+    bool showFps = false;
     std::optional<std::uint64_t> seed;
     std::optional<std::filesystem::path> saveDir;
     std::optional<std::filesystem::path> script;

@@ -6,6 +6,16 @@
 #include "engine/io/Log.h"
 
 namespace app {
+namespace {
+
+// A browser build without threads decodes each picture when its texture is made.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr std::launch DecodeLaunch = std::launch::deferred;
+#else
+constexpr std::launch DecodeLaunch = std::launch::async;
+#endif
+
+}  // namespace
 
 void AtlasTextures::Sync(const engine::Sprites& sprites) {
     if (sprites.RequiredGeneration() == syncedGeneration_) return;
@@ -21,7 +31,7 @@ void AtlasTextures::Sync(const engine::Sprites& sprites) {
     for (const auto& name : sprites.RequiredAtlases()) {
         const auto* atlas = sprites.FindAtlas(name);
         if (!atlas || Find(name) || failed_.contains(name)) continue;
-        decoding.emplace_back(atlas, std::async(std::launch::async, [path = atlas->image.string()] {
+        decoding.emplace_back(atlas, std::async(DecodeLaunch, [path = atlas->image.string()] {
                                   return IMG_Load(path.c_str());
                               }));
     }

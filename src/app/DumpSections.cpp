@@ -12,7 +12,7 @@ void DumpSections::Add(std::string name, Section section) {
 }
 
 bool DumpSections::Has(std::string_view name) const {
-    return std::ranges::any_of(sections_, [name](const auto& entry) { return entry.first == name; });
+    return std::any_of(sections_.begin(), sections_.end(), [name](const auto& entry) { return entry.first == name; });
 }
 
 nlohmann::json DumpSections::Take(std::vector<std::string>& errors) const {

@@ -17,6 +17,9 @@
 #include "app/Screenshot.h"
 #include "app/SdlLibraries.h"
 #include "engine/FrameStep.h"
+#include "engine/core/Canvas.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SpriteCheckRenderer.h"
 #include "engine/io/Clock.h"
@@ -25,6 +28,7 @@
 #include "engine/io/Sound.h"
 #include "engine/io/Sprites.h"
 #include "engine/io/Storage.h"
+#include "platform/ShowFPS.h"
 
 namespace app {
 
@@ -155,10 +159,27 @@ int RunGallery(const AppOptions& options, std::ostream& err) {
     });
 }
 
+namespace {
+
+// Above every page and the loading page.
+constexpr int FpsSortingOrder = 5000;
+
+void AddFpsReadout() {
+    engine::GameObject* object = engine::Scene::Get().Create("ShowFPS", engine::Scene::Get().Find("Canvas"));
+    object->transform()->StretchToParent();
+    auto* canvas = object->AddComponent<engine::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = FpsSortingOrder;
+    object->AddComponent<ShowFPS>();
+}
+
+}  // namespace
+
 int RunGameWindow(const AppOptions& options, const std::function<void()>& buildGame, std::ostream& err) {
-    const int code = RunInWindow(options, "Solitaire", err, [&buildGame](DesktopWindow& window) {
+    const int code = RunInWindow(options, "Solitaire", err, [&buildGame, &options](DesktopWindow& window) {
         engine::SetRenderer(&window.renderer());
         if (buildGame) buildGame();
+        if (options.showFps) AddFpsReadout();
         return WindowLoop{[](float dt) { engine::Step(dt); },
                           [&window] { engine::Scene::Get().Draw(window.renderer()); }, {}};
     });

@@ -75,7 +75,7 @@ bool PointerEvents::HandleFinger(const SDL_Event& event, engine::Vec2 canvasSize
 int PointerEvents::FingerId(SDL_FingerID finger) {
     if (const auto it = fingers_.find(finger); it != fingers_.end()) return it->second;
     const auto inUse = [this](int id) {
-        return std::ranges::any_of(fingers_, [id](const auto& entry) { return entry.second == id; });
+        return std::any_of(fingers_.begin(), fingers_.end(), [id](const auto& entry) { return entry.second == id; });
     };
     int id = 1;
     while (inUse(id)) ++id;

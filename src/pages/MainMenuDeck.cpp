@@ -9,7 +9,6 @@
 #include "board/MagicWandView.h"
 #include "data/DataManager.h"
 #include "engine/core/RectTransform.h"
-#include "engine/core/Screen.h"
 #include "engine/io/Log.h"
 #include "engine/time/MainThread.h"
 #include "engine/time/TweenShortcuts.h"
@@ -182,10 +181,10 @@ void MainMenuDeck::HandleEvent(const UBusEvent& evt) {
     }
 }
 
-// In view the bar stands on the screen's safe bottom, clear of a home bar, and on the ad banner,
-// which would otherwise cover the buttons' labels.
+// In view the bar stands on the bottom of its safe panel, clear of a home bar, and on the ad
+// banner, which would otherwise cover the buttons' labels.
 void MainMenuDeck::ShowPanel() {
-    SlideTo(ShownY + engine::Screen::safeArea().bottom + TarnADManager::Instance()->BannerHeight());
+    SlideTo(ShownY + TarnADManager::Instance()->BannerHeight());
 }
 void MainMenuDeck::HidePanel() { SlideTo(HiddenY); }
 

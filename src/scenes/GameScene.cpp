@@ -20,7 +20,9 @@
 #include "flow/LoadingPage.h"
 #include "flow/PopupManager.h"
 #include "pages/WelcomeManager.h"
+#include "platform/AnroidNotchScreen.h"
 #include "platform/InterstitialHook.h"
+#include "platform/ScreenAdaptor.h"
 #include "scenes/AdTemplates.h"
 #include "scenes/AnalyticsWiring.h"
 #include "scenes/BoardScene.h"
@@ -163,6 +165,10 @@ LoadingPage* Build(const GameSceneOptions& options) {
     // Every page and the loading page itself draw from the common pictures.
     engine::Sprites::Get().Require(CommonAtlas);
     GameObject* canvas = Stretched(nullptr, "Canvas");
+    canvas->AddComponent<ScreenAdaptor>();
+    // Asked before the table is laid out, so a device that answers at once has the cards clear
+    // of its notch; the banner and the menu bar follow a later answer too.
+    AnroidNotchScreen::Instance();
     GameObject* window = Stretched(canvas, "WindowRoot");
     GameObject* object = Stretched(canvas, "LoadingPage");
     SortAt(object, LoadingSortingOrder);

@@ -12,7 +12,6 @@
 #include "engine/core/Image.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Screen.h"
 #include "engine/core/Text.h"
 #include "engine/time/Animator.h"
 #include "flow/PopUpPage.h"
@@ -21,6 +20,7 @@
 #include "pages/TopBanner.h"
 #include "pages/WinPage.h"
 #include "platform/AnimatorCallback.h"
+#include "platform/SafeArea.h"
 #include "scenes/PopupTemplates.h"
 #include "scenes/TableLayout.h"
 
@@ -160,10 +160,18 @@ GameObject* WinBanner(GameObject* page) {
 
 }  // namespace
 
+// A panel over the whole parent that keeps what it holds out of a notch and the platform's insets.
+GameObject* SafePanel(GameObject* parent, std::string name) {
+    GameObject* panel = engine::Scene::Get().Create(std::move(name), parent);
+    panel->transform()->StretchToParent();
+    panel->AddComponent<SafeArea>();
+    return panel;
+}
+
 TopBanner* BuildTopBanner(GameObject* parent) {
-    GameObject* object = engine::Scene::Get().Create("TopBanner", parent);
+    GameObject* object = engine::Scene::Get().Create("TopBanner", SafePanel(parent, "TopBannerSafeArea"));
     object->transform()->SetPivot({0.5f, 1});
-    AnchorTo(object, 1, {1080, TableLayout::TopBannerHeight}, {0, -engine::Screen::safeArea().top});
+    AnchorTo(object, 1, {1080, TableLayout::TopBannerHeight}, {0, 0});
     StretchedImage(object, "top_banner_bg");
     auto* banner = object->AddComponent<TopBanner>();
     banner->Step = BannerField(object, "Moves", "icon_moves", -250);
@@ -175,7 +183,7 @@ TopBanner* BuildTopBanner(GameObject* parent) {
 }
 
 MainMenuDeck* BuildMainMenuDeck(GameObject* parent) {
-    GameObject* bar = engine::Scene::Get().Create("MainMenuDeck", parent);
+    GameObject* bar = engine::Scene::Get().Create("MainMenuDeck", SafePanel(parent, "MenuBarSafeArea"));
     // 40 units reach below the bottom edge, so the bar shows MenuBarHeight units when in view.
     AnchorTo(bar, 0, {1080, TableLayout::MenuBarHeight + 40}, {0, MainMenuDeck::HiddenY});
     StretchedImage(bar, "menu_bar_bg");

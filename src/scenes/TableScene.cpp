@@ -12,6 +12,7 @@
 #include "engine/time/Animator.h"
 #include "engine/time/Particles.h"
 #include "platform/AnimatorCallback.h"
+#include "platform/AnroidNotchScreen.h"
 #include "scenes/TableClips.h"
 #include "scenes/TableLayout.h"
 #include "scenes/TableParts.h"
@@ -27,7 +28,7 @@ namespace {
 constexpr Vec2 CardSize{CardWidth, CardHeight};
 constexpr Vec2 TopCentre{0.5f, 1};
 // The row hangs under the banner, which keeps below the screen's safe top.
-float RowCentreY() { return -(engine::Screen::safeArea().top + RowTop + CardHeight / 2); }
+float RowCentreY() { return -(AnroidNotchScreen::SafeInsets().top + RowTop + CardHeight / 2); }
 
 void SortAbove(GameObject* object, int order) {
     auto* canvas = object->AddComponent<engine::Canvas>();
@@ -126,7 +127,7 @@ CardTableau* BuildColumn(GameObject* root, int index) {
     pile->layer = "Tableau";
     engine::RectTransform* rect = pile->transform();
     // Hangs from below the row to above the menu bar, whatever the canvas height and its safe area.
-    const engine::SafeInsets& safe = engine::Screen::safeArea();
+    const engine::SafeInsets safe = AnroidNotchScreen::SafeInsets();
     const float top = safe.top + ColumnTop;
     const float bottom = safe.bottom + MenuBarHeight;
     rect->SetAnchors({0.5f, 0}, {0.5f, 1});

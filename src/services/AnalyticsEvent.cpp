@@ -7,8 +7,12 @@
 
 nlohmann::ordered_json ToJson(const AnalyticsParams& params) {
     nlohmann::ordered_json object = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : params)
-        std::visit([&object, &key](const auto& held) { object[key] = held; }, value);
+    // Named through the pair, not a structured binding: clang 14 (the browser build) cannot
+    // capture a binding in a lambda.
+    for (const auto& entry : params) {
+        const auto& key = entry.first;
+        std::visit([&object, &key](const auto& held) { object[key] = held; }, entry.second);
+    }
     return object;
 }
 

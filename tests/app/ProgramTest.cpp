@@ -14,6 +14,8 @@
 #include "engine/io/Random.h"
 #include "engine/io/Storage.h"
 #include "engine/io/TempFolder.h"
+#include "platform/AnroidNotchScreen.h"
+#include "platform/NotchBridge.h"
 
 namespace {
 
@@ -58,6 +60,11 @@ TEST_F(ProgramTest, BadCommandLinesGetTheUsageAndExitCodeTwo) {
         {{"--safe-area", "100,,0,0"}, "is not four numbers"},
         {{"--safe-area", "100,-5,0,0"}, "--safe-area: every inset must be a number 0 or more"},
         {{"--safe-area", "1500,0,0,0"}, "--safe-area: the insets leave less than half of the canvas"},
+        {{"--notch", "400,680,0"}, "--notch: '400,680,0' is not four whole numbers 0 or more LEFT,RIGHT,TOP,BOTTOM"},
+        {{"--notch", "400,680,0,9.5"}, "is not four whole numbers"},
+        {{"--notch", "400,680,-1,90"}, "is not four whole numbers"},
+        {{"--notch", "680,400,0,90"}, "RIGHT must not be left of LEFT, nor BOTTOM above TOP"},
+        {{"--notch", "400,680,90,0"}, "RIGHT must not be left of LEFT, nor BOTTOM above TOP"},
     };
     for (const auto& c : cases) {
         const auto result = RunProgram(c.args);
@@ -106,6 +113,14 @@ TEST_F(ProgramTest, SeedSaveFolderAndSafeAreaTakeEffect) {
     const float drawn = engine::Random::value();
     engine::Random::InitState(42);
     EXPECT_EQ(engine::Random::value(), drawn);
+}
+
+TEST_F(ProgramTest, NotchStandsInForThePhonesAnswer) {
+    ASSERT_EQ(RunProgram({"--headless", "--notch=400,680,0,90"}, "").code, 0);
+    AnroidNotchScreen::Instance();
+    NotchBridge::Set(nullptr);
+    EXPECT_TRUE(NotchScreenCallback::HasNotch);
+    EXPECT_EQ(AnroidNotchScreen::SafeArea(), (engine::Rect{0, 90, 1080, 1830}));
 }
 
 TEST_F(ProgramTest, ScreenshotIsWrittenAtTheEndOfTheScript) {

@@ -17,13 +17,15 @@ constexpr std::string_view Order[] = {"engine/io", "engine/core", "engine/time",
                                       "board",     "flow",        "pages",       "services",
                                       "scenes",    "app"};
 
-// The solver is a branch beside the game: built on the deal folder, used from the scenes up.
+// The solver is a branch beside the game: built on the deal folder, used from the scenes up. The
+// browser's own sources sit in branches of the folders they belong to, which nothing else uses.
 struct Branch {
     std::string_view folder;
     std::string_view buildsOn;
     std::string_view usedFrom;
 };
-constexpr Branch Branches[] = {{"deal/solver", "deal", "scenes"}};
+constexpr Branch Branches[] = {
+    {"deal/solver", "deal", "scenes"}, {"engine/io/browser", "engine/io", "app"}, {"app/web", "app", "app"}};
 
 std::optional<int> Rank(std::string_view folder) {
     const auto at = std::find(std::begin(Order), std::end(Order), folder);

@@ -87,6 +87,7 @@ void Scene::SetCanvasSizeFromWindow(int pixelWidth, int pixelHeight) {
         return;
     }
     SetCanvasSize(DefaultCanvasWidth, DefaultCanvasWidth * static_cast<float>(pixelHeight) / pixelWidth);
+    Screen::SetPixelSize(pixelWidth, pixelHeight);
 }
 
 void Scene::CollectUpdatable(GameObject& object) {

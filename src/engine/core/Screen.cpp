@@ -10,6 +10,7 @@ namespace {
 struct SafeAreaState {
     SafeInsets insets;
     unsigned version = 0;
+    std::optional<Vec2> pixels;
 };
 
 SafeAreaState& State() {
@@ -42,7 +43,14 @@ Rect Screen::SafeRect() {
     return {insets.left, insets.bottom, canvas.x - insets.left - insets.right, canvas.y - insets.top - insets.bottom};
 }
 
+Vec2 Screen::pixelSize() { return State().pixels.value_or(Scene::Get().canvasSize()); }
+
+void Screen::SetPixelSize(int width, int height) {
+    State().pixels = Vec2{static_cast<float>(width), static_cast<float>(height)};
+}
+
 void Screen::Reset() {
+    State().pixels.reset();
     if (State().insets == SafeInsets{}) return;
     State().insets = {};
     ++State().version;

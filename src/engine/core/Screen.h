@@ -30,7 +30,11 @@ public:
     [[nodiscard]] static Rect SafeRect();
     // Bumped by every accepted change, so a panel can tell that it must lay itself out again.
     [[nodiscard]] static unsigned safeAreaVersion();
-    // Back to no insets (the scene's Reset calls this).
+    // The screen in device pixels, what a cutout is measured in: the canvas size until a window
+    // reports its own.
+    [[nodiscard]] static Vec2 pixelSize();
+    static void SetPixelSize(int width, int height);
+    // Back to no insets and no reported pixel size (the scene's Reset calls this).
     static void Reset();
 };
 

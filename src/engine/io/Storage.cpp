@@ -25,6 +25,11 @@ std::optional<std::filesystem::path>& FolderOverride() {
     return folder;
 }
 
+std::function<void(const std::filesystem::path&)>& WrittenHook() {
+    static std::function<void(const std::filesystem::path&)> hook;
+    return hook;
+}
+
 std::optional<std::size_t>& PendingFault() {
     static std::optional<std::size_t> bytes;
     return bytes;
@@ -106,8 +111,11 @@ bool Storage::WriteFileAtomically(const std::filesystem::path& file, std::string
     if (::close(std::exchange(out.fd, -1)) != 0) return Fail(file, temporary, "closing");
     if (::rename(temporary.c_str(), file.c_str()) != 0) return Fail(file, temporary, "renaming the temporary file");
     SyncFolder(file.parent_path());
+    if (WrittenHook()) WrittenHook()(file);
     return true;
 }
+
+void Storage::SetWrittenHook(std::function<void(const std::filesystem::path&)> hook) { WrittenHook() = std::move(hook); }
 
 std::optional<std::filesystem::path> Storage::MoveAside(const std::filesystem::path& file) {
     const std::string base = file.string() + ".corrupt-" + TimestampNow();

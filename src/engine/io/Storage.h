@@ -7,6 +7,7 @@
 // It is created on first use.
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -22,6 +23,9 @@ public:
     // Writes `<file>.tmp`, flushes and fsyncs it, renames it over `file` and fsyncs the folder.
     // False, with one error line naming the file, when any step fails; `file` is then untouched.
     static bool WriteFileAtomically(const std::filesystem::path& file, std::string_view content);
+    // Runs after every write that succeeded, with the file written: a front end whose files live
+    // in memory until it copies them to lasting storage (the browser) copies them there.
+    static void SetWrittenHook(std::function<void(const std::filesystem::path&)> hook);
     // Renames an unreadable file to `<file>.corrupt-<YYYYMMDD-HHMMSS>` (with "-2", "-3", ... when
     // that name is taken) and returns the new path; nothing when the rename fails.
     static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file);

@@ -11,17 +11,13 @@
 
 #include "engine/io/Log.h"
 #include "engine/io/WebLimits.h"
+#include "engine/io/WebTransport.h"
 
 namespace engine {
 namespace {
 
-struct Result {
-    std::shared_ptr<WebRequest> request;
-    bool failed = false;
-    std::string error;
-    long code = 0;
-    std::string body;
-};
+using web_transport::Cancel;
+using web_transport::Result;
 
 struct Transfer {
     std::shared_ptr<WebRequest> request;
@@ -211,36 +207,7 @@ std::shared_ptr<Worker> CurrentWorker(bool create) {
     return SharedWorker();
 }
 
-void Cancel(WebRequest& request) {
-    request.isDone = true;
-    request.isError = true;
-    request.error = "cancelled";
-}
-
 }  // namespace
-
-void WebRequest::OnComplete(Callback callback) {
-    if (isDone)
-        callback(*this);
-    else
-        callbacks_.push_back(std::move(callback));
-}
-
-void WebRequest::Complete(bool failed, std::string errorText, long code, std::string body) {
-    isDone = true;
-    isError = failed;
-    error = std::move(errorText);
-    responseCode = code;
-    text = std::move(body);
-    for (auto& callback : std::exchange(callbacks_, {})) {
-        // A failing handler ends itself, not the delivery of the other requests of this frame.
-        try {
-            callback(*this);
-        } catch (const std::exception& e) {
-            Log::Error("web request callback for " + url + " failed: " + e.what());
-        }
-    }
-}
 
 std::shared_ptr<WebRequest> WebRequests::Get(const std::string& url, double timeoutSeconds) {
     auto request = std::make_shared<WebRequest>(url);

@@ -13,7 +13,6 @@
 // A routine resumes at most once a frame. Write routines as functions or methods taking what
 // they use as parameters: a capturing lambda dies before the routine it starts. An exception thrown by a routine ends it and is
 // written to the debug log.
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -22,6 +21,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/time/Coroutine.h"
 
 namespace engine {
 
@@ -35,9 +35,9 @@ public:
         std::function<bool()> until;
         std::shared_ptr<WebRequest> request;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        Routine get_return_object() { return Routine(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
         // Whether the wait it is suspended in has ended.
@@ -45,7 +45,7 @@ public:
         // The next wait ends when `done` holds; the request waited for before is let go.
         void WaitFor(std::function<bool()> done);
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
     Routine& operator=(Routine&& other) noexcept;

@@ -86,6 +86,25 @@ TEST_F(StorageTest, InterruptedWriteLeavesTheOldContent) {
     EXPECT_FALSE(std::filesystem::exists(SaveFile().string() + ".tmp"));
 }
 
+// The browser copies a written file to lasting storage from the hook: it must hear of every
+// finished write, with the file's final name, and of no torn one.
+TEST_F(StorageTest, WrittenHookHearsOfFinishedWritesOnly) {
+    std::vector<std::filesystem::path> written;
+    Storage::SetWrittenHook([&written](const std::filesystem::path& file) { written.push_back(file); });
+    SaveStore store(SaveFile());
+    ASSERT_TRUE(store.Set("game", {{"Stage", 1}}));
+    EXPECT_EQ(written, std::vector<std::filesystem::path>{SaveFile()});
+    {
+        LogCapture log;
+        Storage::FailNextWriteAfter(3);
+        EXPECT_FALSE(store.Set("game", {{"Stage", 2}}));
+    }
+    EXPECT_EQ(written.size(), 1u);
+    Storage::SetWrittenHook({});
+    ASSERT_TRUE(store.Set("game", {{"Stage", 3}}));
+    EXPECT_EQ(written.size(), 1u);
+}
+
 TEST_F(StorageTest, UnreadableFileIsMovedAsideWithOneLogLine) {
     const struct {
         const char* name;

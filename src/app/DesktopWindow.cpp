@@ -5,8 +5,29 @@
 
 #include "app/FrontEndHooks.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TextField.h"
+#include "engine/io/Clipboard.h"
 
 namespace app {
+namespace {
+
+// Backspace and a paste (Ctrl+V) go to the focused text field; false when no field has the focus
+// or the key is neither.
+bool EditFocusedField(const SDL_KeyboardEvent& key) {
+    engine::TextField* field = engine::TextField::Focused();
+    if (!field) return false;
+    if (key.keysym.sym == SDLK_BACKSPACE) {
+        field->Backspace();
+        return true;
+    }
+    if (key.keysym.sym == SDLK_v && (key.keysym.mod & KMOD_CTRL)) {
+        field->Type(engine::Clipboard::GetText());
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 DesktopWindow::DesktopWindow(const WindowSettings& settings) {
     // Without a display SDL quietly falls back to its offscreen driver: a window nobody can see
@@ -59,7 +80,11 @@ void DesktopWindow::HandleEvent(const SDL_Event& event, const std::function<void
         case SDL_APP_DIDENTERFOREGROUND:
             RunBackgroundHook(false);
             return;
+        case SDL_TEXTINPUT:
+            if (engine::TextField* field = engine::TextField::Focused()) field->Type(event.text.text);
+            return;
         case SDL_KEYDOWN:
+            if (EditFocusedField(event.key)) return;
             if (IsBackKey(event.key.keysym.sym) && event.key.repeat == 0) {
                 RunHook(Hooks().onBack);
                 return;

@@ -120,6 +120,7 @@ void GameManager::StartDailyDeal() {
 }
 
 void GameManager::StartDealByCode(const std::string& code) {
+    BookAbandonedDeal();
     if (cardBoard) cardBoard->StartGivenDeal({0, GameType::Winning, code, {}, false});
     Render();
     HideResultPage();

@@ -1,10 +1,13 @@
 #include "pages/NewGamePage.h"
 
 #include "data/DataManager.h"
+#include "deal/CardSerializer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Image.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Scene.h"
 #include "engine/time/TweenShortcuts.h"
+#include "flow/GameManager.h"
 #include "platform/UBus.h"
 
 namespace {
@@ -77,5 +80,18 @@ void NewGamePage::OnMenuClick(const std::string& evt) {
     } else if (evt == "Replay") {
         OnCloseClick();
         UBus::Post(UBusEventType::REPLAY);
+    } else if (evt == "Code") {
+        PlayCode();
     }
+}
+
+void NewGamePage::PlayCode() {
+    const std::string code = CodeField ? CodeField->text() : std::string();
+    if (const auto fault = CardSerializer::FindCodeFault(code)) {
+        if (CodeMessage) CodeMessage->text = "Not a deal code: " + *fault;
+        return;
+    }
+    if (CodeMessage) CodeMessage->text.clear();
+    OnCloseClick();
+    if (GameManager* manager = engine::Scene::Get().FindObjectOfType<GameManager>()) manager->StartDealByCode(code);
 }

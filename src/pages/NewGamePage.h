@@ -4,10 +4,17 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/core/Text.h"
+#include "engine/core/TextField.h"
 #include "flow/PopUpPage.h"
 
 class NewGamePage : public PopUpPage {
 public:
+    static constexpr const char* CodePlaceholder = "Play a deal by code";
+    // Where a code is typed or pasted, and the line naming why a code was refused.
+    engine::TextField* CodeField = nullptr;
+    engine::Text* CodeMessage = nullptr;
+
     NewGamePage();
 
     engine::RectTransform* ExpProccess = nullptr;
@@ -18,6 +25,7 @@ public:
     engine::Vec2 MenuEnd;
 
     // "Daily", "Random", "Winning", "Replay"; any other name only clicks.
+    // "Code" deals the code in the field, or names its fault and stays open.
     void OnMenuClick(const std::string& evt);
     // Slides the experience strip and the menu in; onComplete is not called.
     void Show(bool animation, std::function<void()> onComplete = {}) override;
@@ -25,6 +33,7 @@ public:
     void Hide(bool animation) override;
 
 private:
+    void PlayCode();
     // A show during a hide (or the reverse) must not be undone by the other's end.
     void StopSlides();
 };

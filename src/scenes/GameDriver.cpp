@@ -9,6 +9,7 @@
 
 #include "board/BoardState.h"
 #include "data/DataManager.h"
+#include "engine/core/TextField.h"
 #include "deal/CardSerializer.h"
 #include "deal/Configs.h"
 #include "engine/io/Log.h"
@@ -253,6 +254,13 @@ void RegisterGameDriver(const GameDriverHost& host) {
         json stats;
         to_json(stats, *DataManager::Instance().Stats);
         return stats;
+    });
+    host.addCommand("type", "type TEXT", [](const std::vector<std::string>& words) {
+        engine::TextField* field = engine::TextField::Focused();
+        if (!field) throw std::invalid_argument("type: no text field has the focus (tap one first)");
+        std::string text;
+        for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
+        field->Type(text);
     });
     host.addCommand("back", "back", [](const std::vector<std::string>& words) {
         if (!words.empty()) throw std::invalid_argument("back takes no arguments");

@@ -15,6 +15,7 @@
 #include "engine/time/Animator.h"
 #include "pages/ExpProgress.h"
 #include "pages/HomePage.h"
+#include "engine/core/TextField.h"
 #include "pages/HomeQuitGame.h"
 #include "data/DealStats.h"
 #include "pages/StatsPage.h"
@@ -40,7 +41,7 @@ constexpr engine::Color LightText{1, 1, 1, 1};
 constexpr float TitleSize = 64;
 constexpr float BodySize = 48;
 constexpr Vec2 MenuButtonSize{800, 130};
-constexpr Vec2 NewGameMenuSize{960, 1060};
+constexpr Vec2 NewGameMenuSize{960, 1300};
 constexpr Vec2 CloseSize{110, 110};
 // The settings sheet grows with its rows: a title strip and margins, then a row per switch.
 constexpr float SettingSheetBase = 210;
@@ -74,6 +75,28 @@ engine::RectTransform* Edge(engine::GameObject* page, const char* name, Vec2 anc
     rect->SetPivot(anchor);
     rect->SetSizeDelta(size);
     return rect;
+}
+
+// "Play a deal by code": the field, its button and the line that names a refused code's fault,
+// below the menu's buttons.
+void AddCodeField(engine::GameObject* menu, ::NewGamePage& page) {
+    engine::Image* box = AddImage(menu, "CodeField", "", {600, 90}, {-110, -545});
+    box->color = {1, 1, 1, 1};
+    box->raycastTarget = true;
+    auto* field = box->gameObject()->AddComponent<engine::TextField>();
+    field->placeholder = ::NewGamePage::CodePlaceholder;
+    field->maxLength = 60;
+    field->label = AddText(box->gameObject(), "Text", "", 24, {580, 80});
+    field->label->color = DarkText;
+    field->SetText("");
+    page.CodeField = field;
+    engine::Button* play = AddButton(menu, "PlayCode", "CommonUI/button_green", "Play", {200, 90}, {310, -545});
+    engine::Handle<::NewGamePage> handle(&page);
+    play->onClick.AddListener([handle] {
+        if (::NewGamePage* live = handle.Get()) live->OnMenuClick("Code");
+    });
+    page.CodeMessage = AddText(menu, "CodeMessage", "", 24, {900, 50}, {0, -615});
+    page.CodeMessage->color = {0.75f, 0.1f, 0.1f, 1};
 }
 
 engine::Button* CloseButton(engine::GameObject* panel, Vec2 position) {
@@ -134,6 +157,7 @@ engine::GameObject* NewGamePage(engine::GameObject* parent) {
     NamedButton(menu, page, onClick, "Winning", "CommonUI/button_green", "Winnable Deal", MenuButtonSize, {0, -125});
     NamedButton(menu, page, onClick, "Random", "CommonUI/button_blue", "Random Deal", MenuButtonSize, {0, -270});
     NamedButton(menu, page, onClick, "Replay", "CommonUI/button_orange", "Replay", MenuButtonSize, {0, -415});
+    AddCodeField(menu, *page);
     page->ClosedButton = CloseButton(menu, {420, 470});
     return object;
 }

@@ -10,8 +10,11 @@
 #include <vector>
 
 #include "e2e/GameRun.h"
+#include "engine/core/Scene.h"
+#include "engine/core/TextField.h"
 #include "engine/io/Clipboard.h"
 #include "engine/io/TempFolder.h"
+#include "pages/NewGamePage.h"
 #include "pages/TimeCounter.h"
 
 extern char** environ;
@@ -196,4 +199,32 @@ TEST_F(KeptDealTest, ThePausePageShowsTheDealsCodeAndATapCopiesIt) {
     EXPECT_EQ(engine::Clipboard::GetText(), GameRun::DealCode);
     EXPECT_EQ(dump.at("popups").back(), "PauseGame") << "copying leaves the page open";
     engine::Clipboard::Reset();
+}
+
+TEST_F(KeptDealTest, ACodeCopiedFromThePausePageAndTypedIntoTheNewGameFieldDealsTheSameTable) {
+    GameRun run(saves.path(), GameRun::ReturningPlayer());
+    run.Script({"advance 1.5", "press Play", "advance 2", "back", "advance 1", "press copy", "press Close", "advance 1"});
+    const std::string copied = engine::Clipboard::GetText();
+    const nlohmann::json first = run.Dump();
+    const nlohmann::json layers = first.at("records").at("stage");
+
+    run.Script({"press Play", "advance 1", "press CodeField"});
+    const struct {
+        const char* code;
+        const char* fault;
+    } refused[] = {{"abc", "52"}, {"rucBWpCiLRJHeysQKSGIPDmnzVFEkgaNlfOwAdhZtobYUTxjqv1M", "'1'"},
+                   {"rucBWpCiLRJHeysQKSGIPDmnzVFEkgaNlfOwAdhZtobYUTxjqvXr", "'r'"}};
+    for (const auto& c : refused) {
+        run.Script({std::string("type ") + c.code, "press PlayCode", "advance 0.2"});
+        const auto* page = engine::Scene::Get().FindObjectOfType<NewGamePage>(true);
+        ASSERT_NE(page, nullptr);
+        const std::string message = page->CodeMessage->text;
+        EXPECT_NE(message.find(c.fault), std::string::npos) << c.code << ": " << message;
+        engine::TextField::Focused()->SetText("");
+    }
+    run.Script({"type " + copied, "press PlayCode", "advance 2"});
+    const nlohmann::json dealt = run.Dump();
+    EXPECT_EQ(dealt.at("deal").at("code"), copied);
+    EXPECT_EQ(dealt.at("piles"), first.at("piles"));
+    EXPECT_EQ(dealt.at("records").at("stage").at("QLayerProcess"), layers.at("QLayerProcess")) << "the layers are left alone";
 }

@@ -1,0 +1,38 @@
+#pragma once
+// A one-line text field: a tap gives it the focus (one field at a time has it), typed or pasted
+// text goes into the focused field, and its label shows the text or, while empty, a placeholder.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/EventSystem.h"
+#include "engine/core/Object.h"
+#include "engine/core/Text.h"
+
+namespace engine {
+
+class TextField : public Component, public IPointerClickHandler {
+public:
+    Text* label = nullptr;
+    std::string placeholder;
+    std::size_t maxLength = 64;
+
+    // The field with the focus, or null.
+    [[nodiscard]] static TextField* Focused() { return focused_.Get(); }
+    void Focus() { focused_ = this; }
+    void OnPointerClick(PointerEventData&) override { Focus(); }
+    void OnDisable() override;
+
+    [[nodiscard]] const std::string& text() const { return text_; }
+    void SetText(std::string value);
+    // Adds at the end, up to maxLength; line breaks are dropped (a pasted line keeps one line).
+    void Type(const std::string& typed);
+    void Backspace();
+
+private:
+    void Show();
+
+    static inline Handle<TextField> focused_;
+    std::string text_;
+};
+
+}  // namespace engine

@@ -1,9 +1,10 @@
 // The browser build end to end, in a real headless browser at a phone's size (390 x 844 CSS
 // pixels at 3x, touch, a notch and a home bar through the safe-area insets): the page loads with
 // no console error, the home page shows, Play opens the lesson, the lesson's moves are made with
-// touches (drags and taps), the records survive a reload, and the page loads again offline from
-// its worker's cache. Screenshots of the home page, the dealt table and the result go to the
-// screenshot folder.
+// touches (drags and taps), the result page follows the win, the records survive a reload, a desk
+// left out of the first download arrives when chosen, and the page loads again offline from its
+// worker's cache, the pictures of the other themes with it. Screenshots of the home page, the
+// dealt table, the result page and the chosen desk go to the screenshot folder.
 //
 // usage: node browser_test.js SITE_FOLDER SCREENSHOT_FOLDER
 'use strict';
@@ -47,6 +48,34 @@ async function readRecords(page) {
   return page.evaluate(() => JSON.parse(new TextDecoder().decode(Module.FS.readFile('/records/save.json'))).game.fields);
 }
 
+// The crowns are paid as the result page opens, and the game saves within seconds.
+async function waitForCrownsAbove(page, crowns) {
+  await page.waitForFunction((before) => {
+    try {
+      return JSON.parse(new TextDecoder().decode(Module.FS.readFile('/records/save.json'))).game.fields.CrownCount > before;
+    } catch (error) {
+      return false;
+    }
+  }, crowns, { timeout: 60000, polling: 500 });
+}
+
+// The theme page's blue desk is not in the first download: its picture is fetched once it is
+// chosen and the preview shows it.
+async function chooseADeskNotYetDownloaded(phone, shots) {
+  const { page } = phone;
+  const desk = '/baked/atlas/desk_bg_3.png';
+  assert.equal(await page.evaluate((file) => Module.FS.analyzePath(file).exists, desk), false, 'the blue desk is left for later');
+  const [themeButton, blueDesk, cancel] = [point(540, canvasHeight / 2 + 335), point(470, 700), point(320, canvasHeight - 410)];
+  await touchTap(phone, themeButton);
+  await page.waitForTimeout(1500);
+  await touchTap(phone, blueDesk);
+  await page.waitForFunction((file) => Module.FS.analyzePath(file).exists, desk, { timeout: 20000 });
+  await page.waitForTimeout(1000);
+  await page.screenshot({ path: path.join(shots, 'desk-preview.png') });
+  await touchTap(phone, cancel);
+  await page.waitForTimeout(1000);
+}
+
 async function main() {
   if (!site || !fs.existsSync(path.join(site, 'solitaire.wasm')))
     throw new Error(`no browser build in ${site}: run scripts/setup.sh (it builds the site)`);
@@ -71,7 +100,9 @@ async function main() {
       await page.waitForTimeout(1500);
     }
     await touchTap(phone, point(540, canvasHeight - 250));
-    await page.waitForTimeout(12000);
+    await waitForCrownsAbove(page, 0);
+    // The result's rows and buttons fade in after it opens.
+    await page.waitForTimeout(4000);
     await page.screenshot({ path: path.join(shots, 'result.png') });
     const played = await readRecords(page);
     assert.notEqual(played.LastWinTime, 0, 'the lesson is won once its taught moves are made');
@@ -84,12 +115,15 @@ async function main() {
     assert.ok(reloaded.CrownCount >= played.CrownCount, 'the crowns stay after a reload');
     await page.waitForTimeout(1500);
     await page.screenshot({ path: path.join(shots, 'home-after-reload.png') });
+    await chooseADeskNotYetDownloaded(phone, shots);
 
     await page.evaluate(() => navigator.serviceWorker.ready);
     await phone.context.setOffline(true);
     await page.reload();
     await waitForFirstFrame(page);
     assert.ok(await page.evaluate(() => navigator.serviceWorker.controller !== null), 'the worker serves the page');
+    const later = await page.evaluate(() => fetch('baked/atlas/poker_2.png').then((response) => response.ok));
+    assert.ok(later, 'a card set not yet downloaded is at hand offline');
     assert.deepEqual(phone.errors, [], 'no console errors');
     console.log('browser test passed; screenshots in ' + shots);
   } finally {

@@ -3,7 +3,8 @@
 // no console error, the home page shows, Play opens the lesson, the lesson's moves are made with
 // touches (drags and taps), the result page follows the win, the records survive a reload, a desk
 // left out of the first download arrives when chosen, and the page loads again offline from its
-// worker's cache, the pictures of the other themes with it. Screenshots of the home page, the
+// worker's cache, the pictures of the other themes with it. A deal's code is copied to the
+// browser's clipboard and a pasted code is dealt. Screenshots of the home page, the
 // dealt table, the result page and the chosen desk go to the screenshot folder.
 //
 // usage: node browser_test.js SITE_FOLDER SCREENSHOT_FOLDER
@@ -59,13 +60,52 @@ async function waitForCrownsAbove(page, crowns) {
   }, crowns, { timeout: 60000, polling: 500 });
 }
 
-// The theme page's blue desk is not in the first download: its picture is fetched once it is
-// chosen and the preview shows it.
+async function readCurrentDeal(page) {
+  return page.evaluate(() => JSON.parse(new TextDecoder().decode(Module.FS.readFile('/records/save.json'))).current.fields);
+}
+
+// From the home page to the table, whose pause page's code goes to the browser's clipboard on a
+// tap; a code pasted with Ctrl+V into the new-game page's field deals that code.
+async function copyAndPasteDealCodes(phone) {
+  const { page } = phone;
+  const [code, closePause] = [point(540, canvasHeight / 2 + 438), point(908, canvasHeight / 2 - 490)];
+  // At this size the ad banner covers most of the code field's row: the touches go to its top edge.
+  const [homePlay, menuPlay, codeField, playCode] = [point(540, canvasHeight / 2 + 150), point(89, canvasHeight - 260),
+    point(432, canvasHeight - 163), point(847, canvasHeight - 163)];
+  await touchTap(phone, homePlay);
+  await page.waitForTimeout(2500);
+  await page.evaluate(() => history.back());
+  await page.waitForTimeout(1500);
+  await touchTap(phone, code);
+  await page.waitForTimeout(500);
+  const dealt = await readCurrentDeal(page);
+  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), dealt.Code, 'the code tapped is on the clipboard');
+  await touchTap(phone, closePause);
+  await page.waitForTimeout(1000);
+
+  // Reversed, the code is another deal's.
+  const other = [...dealt.Code].reverse().join('');
+  await page.evaluate((text) => navigator.clipboard.writeText(text), other);
+  await touchTap(phone, menuPlay);
+  await page.waitForTimeout(2500);
+  await touchTap(phone, codeField);
+  await page.waitForTimeout(1000);
+  await page.keyboard.press('Control+V');
+  await page.waitForTimeout(1000);
+  await touchTap(phone, playCode);
+  await page.waitForFunction((wanted) => {
+    const records = JSON.parse(new TextDecoder().decode(Module.FS.readFile('/records/save.json')));
+    return records.current && records.current.fields.Code === wanted;
+  }, other, { timeout: 15000, polling: 500 });
+}
+
+// The theme page, from the table's menu bar: its blue desk is not in the first download; its
+// picture is fetched once the desk is chosen, and the preview shows it.
 async function chooseADeskNotYetDownloaded(phone, shots) {
   const { page } = phone;
   const desk = '/baked/atlas/desk_bg_3.png';
   assert.equal(await page.evaluate((file) => Module.FS.analyzePath(file).exists, desk), false, 'the blue desk is left for later');
-  const [themeButton, blueDesk, cancel] = [point(540, canvasHeight / 2 + 335), point(470, 700), point(320, canvasHeight - 410)];
+  const [themeButton, blueDesk, cancel] = [point(269, canvasHeight - 260), point(470, 700), point(320, canvasHeight - 410)];
   await touchTap(phone, themeButton);
   await page.waitForTimeout(1500);
   await touchTap(phone, blueDesk);
@@ -83,6 +123,7 @@ async function main() {
   const server = await startServer(site);
   const phone = await launchPhone(viewport, insets);
   const { page } = phone;
+  await phone.context.grantPermissions(['clipboard-read', 'clipboard-write']);
   try {
     await page.goto(server.url);
     await waitForFirstFrame(page);
@@ -115,6 +156,7 @@ async function main() {
     assert.ok(reloaded.CrownCount >= played.CrownCount, 'the crowns stay after a reload');
     await page.waitForTimeout(1500);
     await page.screenshot({ path: path.join(shots, 'home-after-reload.png') });
+    await copyAndPasteDealCodes(phone);
     await chooseADeskNotYetDownloaded(phone, shots);
 
     await page.evaluate(() => navigator.serviceWorker.ready);

@@ -27,6 +27,7 @@
 #include "scenes/AnalyticsWiring.h"
 #include "scenes/BoardScene.h"
 #include "scenes/EffectTemplates.h"
+#include "scenes/KeyboardPlay.h"
 #include "scenes/MenuTemplates.h"
 #include "scenes/PageTemplates.h"
 #include "scenes/PopupTemplates.h"
@@ -153,7 +154,8 @@ GameObject* PlayArea(GameObject* parent) {
     PopupManager* popups = PopupTemplates::BuildPopupRoot(root);
     AddPages(*popups);
     PopupTemplates::BuildToast(root);
-    MenuTemplates::BuildMenu(root, table->objects.root, *board.board, *popups, board.magicWand);
+    const MenuTemplates::MenuObjects menu = MenuTemplates::BuildMenu(root, table->objects.root, *board.board, *popups, board.magicWand);
+    BuildKeyboardPlay(root, *table, *board.board, *popups, menu.deck->gameObject());
     IncomeManager::Install(popups);
     AnalyticsWiring::Connect(*board.board);
     board.board->hooks.ShowInter = [](const std::string& position) { CallHook(InterstitialHook::ShowInter, position); };

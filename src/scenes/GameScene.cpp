@@ -28,6 +28,7 @@
 #include "scenes/BoardScene.h"
 #include "scenes/EffectTemplates.h"
 #include "scenes/KeyboardPlay.h"
+#include "scenes/LostDealBanner.h"
 #include "scenes/MenuTemplates.h"
 #include "scenes/PageTemplates.h"
 #include "scenes/PopupTemplates.h"
@@ -123,8 +124,9 @@ GameObject* PoolManager(GameObject* parent) {
 
 void AddLoadingLook(GameObject* object, LoadingPage& page) {
     object->AddComponent<engine::Image>()->color = LoadingColor;
-    GameObject* progress = PopupTemplates::AddText(object, "Progress", "Loading...", 64, {800, 120}, {0, -300})->gameObject();
-    progress->GetComponent<engine::Text>()->color = LoadingText;
+    engine::Text* progressText = PopupTemplates::AddText(object, "Progress", "Loading...", 64, {800, 120}, {0, -300});
+    progressText->color = LoadingText;
+    GameObject* progress = progressText->gameObject();
     progress->SetActive(false);
     page.LoadingProgress.push_back(progress);
     engine::Button* button =
@@ -155,6 +157,7 @@ GameObject* PlayArea(GameObject* parent) {
     AddPages(*popups);
     PopupTemplates::BuildToast(root);
     const MenuTemplates::MenuObjects menu = MenuTemplates::BuildMenu(root, table->objects.root, *board.board, *popups, board.magicWand);
+    LostDealBanner::Build(*board.board, table->objects, *menu.deck);
     BuildKeyboardPlay(root, *table, *board.board, *popups, menu.deck->gameObject());
     IncomeManager::Install(popups);
     AnalyticsWiring::Connect(*board.board);

@@ -145,7 +145,7 @@ void CardBoard::Drop() {
     if (cardTableau) cardTableau->HideSelected();
 }
 
-bool CardBoard::TakesKeys() const { return inPlay_ && !IsTouching && !Dealing && !dealOver_ && !MagicwandShow; }
+bool CardBoard::TakesKeys() const { return !IsTouching && !Dealing && !dealOver_ && !MagicwandShow; }
 
 bool CardBoard::KeyMove(CardView* card, Tableau* to) {
     if (!TakesKeys() || !card || !card->tableau()) return false;

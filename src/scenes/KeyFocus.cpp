@@ -84,6 +84,19 @@ std::pair<float, float> AlongAndAside(Vec2 offset, engine::Key arrow) {
     }
 }
 
+bool InColumns(const TableObjects& table, const FocusStop& stop) {
+    return std::find(table.columns.begin(), table.columns.end(), stop.pile.Get()) != table.columns.end();
+}
+
+// Among the stops `take` accepts, the one `better` ranks first.
+template <class Take, class Better>
+std::optional<std::size_t> Best(const std::vector<FocusStop>& stops, Take take, Better better) {
+    std::optional<std::size_t> best;
+    for (std::size_t i = 0; i < stops.size(); ++i)
+        if (take(stops[i]) && (!best || better(stops[i], stops[*best]))) best = i;
+    return best;
+}
+
 }  // namespace
 
 bool FocusStop::Same(const FocusStop& other) const {
@@ -131,4 +144,35 @@ std::optional<std::size_t> StepToward(const std::vector<FocusStop>& stops, const
         }
     }
     return best;
+}
+
+std::optional<std::size_t> TableStep(const TableObjects& table, const std::vector<FocusStop>& stops,
+                                     const FocusStop& from, engine::Key arrow) {
+    const Vec2 at = from.bounds.center();
+    const bool columns = InColumns(table, from);
+    const auto offset = [at](const FocusStop& stop) { return stop.bounds.center() - at; };
+    const auto nearerAcross = [&](const FocusStop& a, const FocusStop& b) {
+        const float ax = std::abs(offset(a).x), bx = std::abs(offset(b).x);
+        return std::abs(ax - bx) > 1 ? ax < bx : std::abs(offset(a).y) < std::abs(offset(b).y);
+    };
+    const bool sideways = arrow == engine::Key::Left || arrow == engine::Key::Right;
+    const float sign = arrow == engine::Key::Left || arrow == engine::Key::Up ? -1.0f : 1.0f;
+    if (sideways)
+        return Best(
+            stops,
+            [&](const FocusStop& s) { return s.pile && InColumns(table, s) == columns && sign * offset(s).x >= 1; },
+            nearerAcross);
+    // Up and down within the pile first.
+    if (auto within = Best(
+            stops, [&](const FocusStop& s) { return s.pile.Get() == from.pile.Get() && sign * offset(s).y >= 1; },
+            [&](const FocusStop& a, const FocusStop& b) { return std::abs(offset(a).y) < std::abs(offset(b).y); }))
+        return within;
+    // Then across the rows: up from the columns to the top row, down into a column's top-most card.
+    if (columns == (sign > 0)) return std::nullopt;
+    const auto take = [&](const FocusStop& s) { return s.pile && InColumns(table, s) != columns; };
+    const auto target = Best(stops, take, nearerAcross);
+    if (!target || columns) return target;
+    return Best(
+        stops, [&](const FocusStop& s) { return s.pile.Get() == stops[*target].pile.Get(); },
+        [](const FocusStop& a, const FocusStop& b) { return a.bounds.y < b.bounds.y; });
 }

@@ -39,3 +39,8 @@ struct FocusStop {
 // when no stop lies that way.
 [[nodiscard]] std::optional<std::size_t> StepToward(const std::vector<FocusStop>& stops, const engine::Rect& from,
                                                     engine::Key arrow);
+// The arrows on the table keep to its two rows: Left and Right go to the next pile of the same
+// row (onto its card nearest in height), Up and Down walk a column's cards and cross between
+// the top row and the columns to the pile nearest across. Nothing at the table's edge.
+[[nodiscard]] std::optional<std::size_t> TableStep(const TableObjects& table, const std::vector<FocusStop>& stops,
+                                                   const FocusStop& from, engine::Key arrow);

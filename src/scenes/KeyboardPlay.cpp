@@ -167,7 +167,10 @@ void KeyboardPlay::Arrow(Key arrow) {
         std::erase_if(stops, [](const FocusStop& stop) { return static_cast<bool>(stop.control); });
     if (stops.empty()) return;
     if (focus_.control && !PageOpen()) return MoveFocus(stops.front());
-    if (const auto next = StepToward(stops, focus_.bounds, arrow)) MoveFocus(stops[*next]);
+    const Table* live = table.Get();
+    const auto next = PageOpen() || !live ? StepToward(stops, focus_.bounds, arrow)
+                                          : TableStep(live->objects, stops, focus_, arrow);
+    if (next) MoveFocus(stops[*next]);
 }
 
 void KeyboardPlay::Tab(bool back) {
@@ -251,8 +254,13 @@ void KeyboardPlay::Press(engine::Selectable& control) {
 
 void KeyboardPlay::Update(float) {
     if (engine::EventSystem::Get().IsPressed()) shown_ = false;
-    const std::vector<FocusStop> stops = shown_ ? Stops() : std::vector<FocusStop>{};
-    PlaceRing(ring, shown_ ? Settle(stops) : FocusStop{}, shown_);
+    if (shown_) {
+        // A page that opens or closes, or a card that leaves, moves the focus without a key.
+        const FocusStop settled = Settle(Stops());
+        if (!settled.Same(focus_)) Announcer::Say(Label(settled));
+        focus_ = settled;
+    }
+    PlaceRing(ring, focus_, shown_);
     FocusStop held = held_;
     if (CardView* card = held.card.Get(); card && card->tableau())
         held.bounds = engine::ScreenBounds(*card->transform());

@@ -142,7 +142,11 @@ public:
         }
         const Key key = SeenKey(start, {});
         (void)shared.seen.Add(key, index);
-        Push(start, {}, key, 0);
+        if (auto verdict = Push(start, {}, key, 0)) {
+            shared.End(*verdict, *verdict == Result::Type::SOLVED ? &line : nullptr);
+            frames.clear();
+            return false;
+        }
         return true;
     }
 
@@ -208,11 +212,41 @@ private:
         return false;
     }
 
-    void Push(const Position& position, const Due& due, const Key& key, std::size_t lineBegin) {
-        Frame frame{position, due, key, moves.size(), moves.size(), lineBegin, line.size(), false};
-        GenerateMoves(position, due, shared.limits.pruning, moves);
-        frames.push_back(frame);
+    // Enters a position: of its moves, those that lead to a new position are kept to be tried,
+    // and a win among them ends the search. All of them are marked seen at once, so that their
+    // places in the seen-set are fetched from memory together.
+    std::optional<Result::Type> Push(const Position& position, const Due& due, const Key& key, std::size_t lineBegin) {
+        const std::size_t begin = moves.size();
+        frames.push_back({position, due, key, begin, begin, lineBegin, line.size(), false});
         if (static_cast<int>(frames.size()) > stats.maxDepth) stats.maxDepth = static_cast<int>(frames.size());
+        GenerateMoves(position, due, shared.limits.pruning, moves);
+        keys.clear();
+        for (std::size_t i = begin; i < moves.size(); ++i) {
+            if (auto verdict = CheckLimits()) return verdict;
+            Position child = position;
+            const std::size_t mark = line.size();
+            const Due next = Play(child, moves[i]);
+            if (IsWin(child)) return Result::Type::SOLVED;
+            line.resize(mark);
+            keys.push_back(SeenKey(child, next));
+        }
+        added.resize(keys.size());
+        shared.seen.AddAll(keys, added, index);
+        std::size_t kept = begin;
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            if (added[i] != 0 && !OnWalk(keys[i])) moves[kept++] = moves[begin + i];
+        moves.resize(kept);
+        frames.back().hadChild = kept > begin;
+        return std::nullopt;
+    }
+
+    // Plays a move and the safe foundation moves after it onto the line; returns what is due next.
+    Due Play(Position& position, const SearchMove& move) {
+        line.push_back(move);
+        position.Apply(move);
+        const Pruning& pruning = shared.limits.pruning;
+        if (pruning.safeFoundationMoves) CollectSafeCards(position, line);
+        return pruning.setupServedAtOnce ? StillDue(position, move.sets) : Due{};
     }
 
     void Pop() {
@@ -246,24 +280,11 @@ private:
             return std::nullopt;
         }
         const SearchMove move = moves[frames[top].next++];
-        if (auto verdict = CheckLimits()) return verdict;
         if (shared.threads > 1 && shared.Hungry()) HandOver();
         Position child = frames[top].position;
         const std::size_t lineBegin = line.size();
-        line.push_back(move);
-        child.Apply(move);
-        const Pruning& pruning = shared.limits.pruning;
-        if (pruning.safeFoundationMoves) CollectSafeCards(child, line);
-        if (IsWin(child)) return Result::Type::SOLVED;
-        const Due due = pruning.setupServedAtOnce ? StillDue(child, move.sets) : Due{};
-        const Key key = SeenKey(child, due);
-        if (shared.seen.Add(key, index) == SeenSet::Insert::Present || OnWalk(key)) {
-            line.resize(lineBegin);
-            return std::nullopt;
-        }
-        frames[top].hadChild = true;
-        Push(child, due, key, lineBegin);
-        return std::nullopt;
+        const Due due = Play(child, move);
+        return Push(child, due, SeenKey(child, due), lineBegin);
     }
 
     // A position this walk is searching right now, which the seen-set may have let go of: it
@@ -302,6 +323,8 @@ private:
     std::vector<Frame> frames;
     std::vector<SearchMove> moves;
     std::vector<SearchMove> line;
+    std::vector<Key> keys;              // of the moves of the position being entered
+    std::vector<std::uint8_t> added;    // ... and whether each was new to the seen-set
     Stats stats;
     std::uint64_t unflushed = 0;
     std::uint64_t sharedNodes = 0;

@@ -11,12 +11,6 @@
 
 namespace {
 
-// The offscreen driver needs no display; it is picked before SDL's video part starts.
-app::SdlParts OffscreenVideo() {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    return {.video = true};
-}
-
 class DesktopWindowTest : public ::testing::Test {
 protected:
     ~DesktopWindowTest() override { app::Hooks() = {}; }
@@ -33,7 +27,7 @@ protected:
     }
 
     apptest::FreshEngine engine_;
-    app::SdlLibraries libraries_{OffscreenVideo()};
+    app::SdlLibraries libraries_{apptest::OffscreenVideo()};
     app::DesktopWindow window_{{}};
 };
 

@@ -73,7 +73,8 @@ void Frame() {
     const double dt = std::min(now - shell.lastFrame, LongestFrame);
     shell.lastFrame = now;
     engine::Step(static_cast<float>(dt));
-    shell.window->Present();
+    // A callback that draws nothing leaves the canvas as it is, at no cost.
+    if (shell.window->frames().drawn()) shell.window->Present();
     FollowFrameRate(shell);
     if (now - shell.lastSave >= SaveInterval) {
         shell.lastSave = now;
@@ -96,7 +97,7 @@ void Start() {
         emscripten_get_element_css_size("#canvas", &width, &height);
         shell.window = std::make_unique<app::DesktopWindow>(
             app::WindowSettings{"Solitaire", static_cast<int>(width), static_cast<int>(height)});
-        engine::SetRenderer(&shell.window->renderer());
+        engine::SetRenderer(&shell.window->frames());
         shell.parts.buildGame();
     } catch (const std::exception& error) {
         std::cerr << "solitaire: " << error.what() << "\n";

@@ -6,7 +6,7 @@ namespace app {
 
 void ChangedFrames::EndFrame() {
     if (generation_) next_.SetPictureGeneration(generation_());
-    drawn_ = !valid_ || !(next_ == shown_);
+    drawn_ = !valid_ || (pending_ && pending_()) || !(next_ == shown_);
     if (!drawn_) return;
     next_.Replay(target_);
     std::swap(shown_, next_);

@@ -11,9 +11,12 @@ namespace app {
 
 class ChangedFrames final : public engine::Renderer {
 public:
-    // `generation` says which pictures the sprite names stand for (the required atlases).
-    ChangedFrames(engine::Renderer& target, std::function<std::uint64_t()> generation)
-        : target_(target), generation_(std::move(generation)) {}
+    // `generation` says which pictures the sprite names stand for (the required atlases);
+    // `pending` holds while some of them are still on their way, so a frame drawn now may lack
+    // them and every frame is drawn until they are all in.
+    ChangedFrames(engine::Renderer& target, std::function<std::uint64_t()> generation,
+                  std::function<bool()> pending = {})
+        : target_(target), generation_(std::move(generation)), pending_(std::move(pending)) {}
 
     void BeginFrame(engine::Vec2 canvasSize) override { next_.BeginFrame(canvasSize); }
     void DrawImage(const engine::ImageDraw& image) override { next_.DrawImage(image); }
@@ -28,6 +31,7 @@ public:
 private:
     engine::Renderer& target_;
     std::function<std::uint64_t()> generation_;
+    std::function<bool()> pending_;
     engine::FrameRecord shown_, next_;
     bool valid_ = false;
     bool drawn_ = false;

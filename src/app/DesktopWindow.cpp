@@ -45,7 +45,9 @@ DesktopWindow::DesktopWindow(const WindowSettings& settings) {
     if (!sdlRenderer_)
         throw std::runtime_error(std::string("cannot make a renderer for the window: ") + SDL_GetError());
     renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_.get());
-    frames_ = std::make_unique<ChangedFrames>(*renderer_, [] { return engine::Sprites::Get().RequiredGeneration(); });
+    frames_ = std::make_unique<ChangedFrames>(
+        *renderer_, [] { return engine::Sprites::Get().RequiredGeneration(); },
+        [this] { return renderer_->atlases().AnyWaiting(); });
     FollowWindowSize();
 }
 

@@ -32,7 +32,8 @@ protected:
 
     engine::NullRenderer target;
     std::uint64_t generation = 1;
-    app::ChangedFrames frames{target, [this] { return generation; }};
+    bool picturesOnTheirWay = false;
+    app::ChangedFrames frames{target, [this] { return generation; }, [this] { return picturesOnTheirWay; }};
 };
 
 TEST_F(ChangedFramesTest, AStillFrameIsDrawnOnce) {
@@ -61,6 +62,17 @@ TEST_F(ChangedFramesTest, OtherAtlasesBehindTheSameNamesAreDrawn) {
     Frame(10);
     generation = 2;
     EXPECT_TRUE(Frame(10));
+    EXPECT_FALSE(Frame(10));
+}
+
+// A theme's pictures still downloading: the same frame is drawn again until they are in, or the
+// screen would keep showing the table without them.
+TEST_F(ChangedFramesTest, AStillFrameIsDrawnWhilePicturesAreOnTheirWay) {
+    Frame(10);
+    picturesOnTheirWay = true;
+    EXPECT_TRUE(Frame(10));
+    EXPECT_TRUE(Frame(10));
+    picturesOnTheirWay = false;
     EXPECT_FALSE(Frame(10));
 }
 

@@ -133,6 +133,20 @@ TEST_F(LostDealTest, ALossFoundDuringADragShowsOnlyOnceTheFingerLifts) {
     EXPECT_TRUE(BannerShows());
 }
 
+// The wand on the seven of hearts' column lays out the cards hidden under it, the black seven
+// among them, and the table can be won again: the verdict follows the table, not the last move.
+TEST_F(LostDealTest, AWandUseIsJudgedAnew) {
+    GameDriverOptions options = GameRun::ReturningPlayer();
+    options.deal = LosableCode;
+    GameRun run(saves.path(), options);
+    run.Script(Start);
+    run.Script(LosingMove);
+    ASSERT_TRUE(BannerShows());
+    run.Script({"press MagicWand", "advance 0.5", "tap-card 7H", "advance 4"});
+    EXPECT_EQ(run.Dump().at("winnable"), "yes");
+    EXPECT_FALSE(BannerShows());
+}
+
 // In the window the frame never waits for the search: the verdict is taken up by a later frame.
 TEST_F(LostDealTest, OnTheRealClockTheVerdictArrivesInALaterFrame) {
     GameRun run(saves.path(), GameRun::ReturningPlayer());

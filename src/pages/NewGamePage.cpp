@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/time/TweenShortcuts.h"
 #include "flow/GameManager.h"
+#include "platform/Announcer.h"
 #include "platform/UBus.h"
 
 namespace {
@@ -88,7 +89,10 @@ void NewGamePage::OnMenuClick(const std::string& evt) {
 void NewGamePage::PlayCode() {
     const std::string code = CodeField ? CodeField->text() : std::string();
     if (const auto fault = CardSerializer::FindCodeFault(code)) {
-        if (CodeMessage) CodeMessage->text = "Not a deal code: " + *fault;
+        const std::string message = "Not a deal code: " + *fault;
+        if (CodeMessage) CodeMessage->text = message;
+        // Typed on a phone's keyboard, the field's line may be under the keyboard.
+        Announcer::Say(message);
         return;
     }
     if (CodeMessage) CodeMessage->text.clear();

@@ -93,9 +93,11 @@ void AddCodeField(engine::GameObject* menu, ::NewGamePage& page) {
     page.CodeField = field;
     engine::Button* play = AddButton(menu, "PlayCode", "CommonUI/button_green", "Play", {200, 90}, {310, -545});
     engine::Handle<::NewGamePage> handle(&page);
-    play->onClick.AddListener([handle] {
+    const auto playCode = [handle] {
         if (::NewGamePage* live = handle.Get()) live->OnMenuClick("Code");
-    });
+    };
+    play->onClick.AddListener(playCode);
+    field->onSubmit = playCode;
     page.CodeMessage = AddText(menu, "CodeMessage", "", 24, {900, 50}, {0, -615});
     page.CodeMessage->color = {0.75f, 0.1f, 0.1f, 1};
 }

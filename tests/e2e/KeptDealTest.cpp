@@ -16,6 +16,7 @@
 #include "engine/io/TempFolder.h"
 #include "pages/NewGamePage.h"
 #include "pages/TimeCounter.h"
+#include "platform/Announcer.h"
 
 extern char** environ;
 
@@ -209,17 +210,27 @@ TEST_F(KeptDealTest, ACodeCopiedFromThePausePageAndTypedIntoTheNewGameFieldDeals
     const nlohmann::json layers = first.at("records").at("stage");
 
     run.Script({"press Play", "advance 1", "press CodeField"});
+    // A phone's keyboard plays the field by its Enter, which submits the field.
     const struct {
         const char* code;
         const char* fault;
-    } refused[] = {{"abc", "52"}, {"rucBWpCiLRJHeysQKSGIPDmnzVFEkgaNlfOwAdhZtobYUTxjqv1M", "'1'"},
-                   {"rucBWpCiLRJHeysQKSGIPDmnzVFEkgaNlfOwAdhZtobYUTxjqvXr", "'r'"}};
+        bool byEnter;
+    } refused[] = {{"abc", "52", false},
+                   {"rucBWpCiLRJHeysQKSGIPDmnzVFEkgaNlfOwAdhZtobYUTxjqv1M", "'1'", true},
+                   {"rucBWpCiLRJHeysQKSGIPDmnzVFEkgaNlfOwAdhZtobYUTxjqvXr", "'r'", false}};
     for (const auto& c : refused) {
-        run.Script({std::string("type ") + c.code, "press PlayCode", "advance 0.2"});
+        run.Script({std::string("type ") + c.code});
+        if (c.byEnter)
+            engine::TextField::Focused()->Submit();
+        else
+            run.Script({"press PlayCode"});
+        run.Script({"advance 0.2"});
         const auto* page = engine::Scene::Get().FindObjectOfType<NewGamePage>(true);
         ASSERT_NE(page, nullptr);
         const std::string message = page->CodeMessage->text;
         EXPECT_NE(message.find(c.fault), std::string::npos) << c.code << ": " << message;
+        // The line may be under a phone's keyboard: it is said as well.
+        EXPECT_EQ(Announcer::LastSaid(), message);
         engine::TextField::Focused()->SetText("");
     }
     run.Script({"type " + copied, "press PlayCode", "advance 2"});

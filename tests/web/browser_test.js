@@ -4,8 +4,9 @@
 // touches (drags and taps), the result page follows the win, the records survive a reload, a desk
 // left out of the first download arrives when chosen, and the page loads again offline from its
 // worker's cache, the pictures of the other themes with it. A deal's code is copied to the
-// browser's clipboard and a pasted code is dealt. Screenshots of the home page, the
-// dealt table, the result page and the chosen desk go to the screenshot folder.
+// browser's clipboard, and the code field takes a code from the phone's keyboard. Screenshots of
+// the home page, the dealt table, the result page, the refused code and the chosen desk go to the
+// screenshot folder.
 //
 // usage: node browser_test.js SITE_FOLDER SCREENSHOT_FOLDER
 'use strict';
@@ -65,13 +66,15 @@ async function readCurrentDeal(page) {
 }
 
 // From the home page to the table, whose pause page's code goes to the browser's clipboard on a
-// tap; a code pasted with Ctrl+V into the new-game page's field deals that code.
-async function copyAndPasteDealCodes(phone) {
+// tap. A touch on the new-game page's code field opens the phone's keyboard (a focused page
+// input); a code pasted there with a fault is refused and said, one typed and sent with the
+// keyboard's Enter is dealt, and the keyboard goes with the page.
+async function copyAndPasteDealCodes(phone, shots) {
   const { page } = phone;
   const [code, closePause] = [point(540, canvasHeight / 2 + 438), point(908, canvasHeight / 2 - 490)];
-  // At this size the ad banner covers most of the code field's row: the touches go to its top edge.
-  const [homePlay, menuPlay, codeField, playCode] = [point(540, canvasHeight / 2 + 150), point(89, canvasHeight - 260),
-    point(432, canvasHeight - 163), point(847, canvasHeight - 163)];
+  // At this size the ad banner covers most of the code field's row: the touch goes to its top edge.
+  const [homePlay, menuPlay, codeField] = [point(540, canvasHeight / 2 + 150), point(89, canvasHeight - 260),
+    point(432, canvasHeight - 163)];
   await touchTap(phone, homePlay);
   await page.waitForTimeout(2500);
   await page.evaluate(() => history.back());
@@ -83,20 +86,31 @@ async function copyAndPasteDealCodes(phone) {
   await touchTap(phone, closePause);
   await page.waitForTimeout(1000);
 
-  // Reversed, the code is another deal's.
-  const other = [...dealt.Code].reverse().join('');
-  await page.evaluate((text) => navigator.clipboard.writeText(text), other);
+  const typing = () => page.evaluate(() => document.activeElement && document.activeElement.tagName === 'INPUT');
   await touchTap(phone, menuPlay);
   await page.waitForTimeout(2500);
   await touchTap(phone, codeField);
-  await page.waitForTimeout(1000);
+  assert.ok(await typing(), 'a touch on the code field focuses an input, which opens the keyboard');
+  // Its last card in place of its first, the code holds that card twice.
+  const twice = dealt.Code.slice(0, -1) + dealt.Code[0];
+  await page.evaluate((text) => navigator.clipboard.writeText(text), twice);
   await page.keyboard.press('Control+V');
-  await page.waitForTimeout(1000);
-  await touchTap(phone, playCode);
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.querySelector('[aria-live]')?.textContent.startsWith('Not a deal code: repeats'),
+    null, { timeout: 5000, polling: 200 });
+  assert.ok(await typing(), 'a refused code leaves the keyboard open');
+  await page.screenshot({ path: path.join(shots, 'code-refused.png') });
+
+  // Reversed, the code is another deal's.
+  const other = [...dealt.Code].reverse().join('');
+  await page.keyboard.press('Control+A');
+  await page.keyboard.type(other);
+  await page.keyboard.press('Enter');
   await page.waitForFunction((wanted) => {
     const records = JSON.parse(new TextDecoder().decode(Module.FS.readFile('/records/save.json')));
     return records.current && records.current.fields.Code === wanted;
   }, other, { timeout: 15000, polling: 500 });
+  assert.equal(await typing(), false, 'the keyboard goes with the page');
 }
 
 // The theme page, from the table's menu bar: its blue desk is not in the first download; its
@@ -164,7 +178,7 @@ async function main() {
     assert.ok(reloaded.CrownCount >= played.CrownCount, 'the crowns stay after a reload');
     await page.waitForTimeout(1500);
     await page.screenshot({ path: path.join(shots, 'home-after-reload.png') });
-    await copyAndPasteDealCodes(phone);
+    await copyAndPasteDealCodes(phone, shots);
     await chooseADeskNotYetDownloaded(phone, shots);
 
     await page.evaluate(() => navigator.serviceWorker.ready);

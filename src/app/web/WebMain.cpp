@@ -21,6 +21,7 @@
 #include "app/web/BrowserClipboard.h"
 #include "app/web/BrowserPage.h"
 #include "app/web/LiveRegion.h"
+#include "app/web/PhoneKeyboard.h"
 #include "app/web/PictureDownloads.h"
 #include "engine/FrameStep.h"
 #include "engine/io/BakedAssets.h"
@@ -74,6 +75,7 @@ void FollowFrameRate(Shell& shell) {
 void Frame() {
     Shell& shell = TheShell();
     shell.window->PumpEvents();
+    app::web::FollowTextFieldFocus();
     const double now = emscripten_get_now() / 1000;
     const double dt = std::min(now - shell.lastFrame, LongestFrame);
     shell.lastFrame = now;
@@ -107,6 +109,7 @@ void Start() {
         shell.parts.buildGame();
         Announcer::SetSpeaker(app::web::Announce);
         engine::Clipboard::SetBackend(std::make_unique<app::web::BrowserClipboard>());
+        app::web::ListenForPhoneKeyboard([&window = *shell.window] { return window.size(); });
     } catch (const std::exception& error) {
         std::cerr << "solitaire: " << error.what() << "\n";
         return;

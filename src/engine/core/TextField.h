@@ -1,6 +1,7 @@
 #pragma once
 // A one-line text field: a tap gives it the focus (one field at a time has it), typed or pasted
 // text goes into the focused field, and its label shows the text or, while empty, a placeholder.
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -15,9 +16,14 @@ public:
     Text* label = nullptr;
     std::string placeholder;
     std::size_t maxLength = 64;
+    // What Enter in the field does (a keyboard's Go), if anything.
+    std::function<void()> onSubmit;
 
     // The field with the focus, or null.
     [[nodiscard]] static TextField* Focused() { return focused_.Get(); }
+    // The field a tap at this canvas point (origin top left, y down) would give the focus to, or
+    // null: what is drawn over a field takes the tap instead.
+    [[nodiscard]] static TextField* At(Vec2 canvasPoint);
     void Focus() { focused_ = this; }
     void OnPointerClick(PointerEventData&) override { Focus(); }
     void OnDisable() override;
@@ -27,6 +33,7 @@ public:
     // Adds at the end, up to maxLength; line breaks are dropped (a pasted line keeps one line).
     void Type(const std::string& typed);
     void Backspace();
+    void Submit();
 
 private:
     void Show();

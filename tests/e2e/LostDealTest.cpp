@@ -101,7 +101,7 @@ TEST_F(LostDealTest, ALosingMoveOfARealDealShowsTheBannerAndItsUndoTakesItAway) 
     EXPECT_EQ(run.Dump().at("winnable"), "no");
     EXPECT_TRUE(BannerShows());
 
-    run.Script({"press Undo", "advance 1.5"});
+    run.Script({"press LostUndo", "advance 1.5"});
     const nlohmann::json undone = run.Dump();
     EXPECT_EQ(undone.at("undo"), 0) << "the banner's Undo took the move back";
     EXPECT_EQ(undone.at("winnable"), "yes");
@@ -112,7 +112,7 @@ TEST_F(LostDealTest, NewDealOnTheBannerOpensTheNewGamePage) {
     GameRun run(saves.path(), GameRun::ReturningPlayer());
     LayOut(run, fixture::DeadEnd());
     ASSERT_TRUE(BannerShows());
-    run.Script({"press NewDeal", "advance 1"});
+    run.Script({"press LostNewDeal", "advance 1"});
     const nlohmann::json popups = run.Dump().at("popups");
     EXPECT_NE(std::find(popups.begin(), popups.end(), "NEWGAME_MENU"), popups.end()) << popups.dump();
 }

@@ -88,11 +88,10 @@ void NewGamePage::OnMenuClick(const std::string& evt) {
 
 void NewGamePage::PlayCode() {
     const std::string code = CodeField ? CodeField->text() : std::string();
-    if (const auto fault = CardSerializer::FindCodeFault(code)) {
-        const std::string message = "Not a deal code: " + *fault;
-        if (CodeMessage) CodeMessage->text = message;
+    if (const auto refusal = CardSerializer::CodeRefusal(code)) {
+        if (CodeMessage) CodeMessage->text = *refusal;
         // Typed on a phone's keyboard, the field's line may be under the keyboard.
-        Announcer::Say(message);
+        Announcer::Say(*refusal);
         return;
     }
     if (CodeMessage) CodeMessage->text.clear();

@@ -1,12 +1,16 @@
 #include "app/DesktopWindow.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include "app/FrontEndHooks.h"
+#include "engine/core/Input.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TextField.h"
 #include "engine/io/Clipboard.h"
+#include "engine/io/Sprites.h"
 
 namespace app {
 namespace {
@@ -27,6 +31,24 @@ bool EditFocusedField(const SDL_KeyboardEvent& key) {
     return false;
 }
 
+// The keys the game plays by. While a text field has the focus the letters and the space are
+// typing, not play.
+std::optional<engine::KeyPress> PlayKey(const SDL_KeyboardEvent& key) {
+    static const std::pair<SDL_Keycode, engine::Key> keys[] = {
+        {SDLK_LEFT, engine::Key::Left},   {SDLK_RIGHT, engine::Key::Right},  {SDLK_UP, engine::Key::Up},
+        {SDLK_DOWN, engine::Key::Down},   {SDLK_RETURN, engine::Key::Enter}, {SDLK_KP_ENTER, engine::Key::Enter},
+        {SDLK_TAB, engine::Key::Tab},     {SDLK_SPACE, engine::Key::Space},  {SDLK_a, engine::Key::A},
+        {SDLK_d, engine::Key::D},         {SDLK_h, engine::Key::H},          {SDLK_n, engine::Key::N},
+        {SDLK_z, engine::Key::Z}};
+    for (const auto& [code, play] : keys) {
+        if (code != key.keysym.sym) continue;
+        const bool typed = code == SDLK_SPACE || (code >= SDLK_a && code <= SDLK_z);
+        if (typed && engine::TextField::Focused()) return std::nullopt;
+        return engine::KeyPress{play, (key.keysym.mod & KMOD_CTRL) != 0, (key.keysym.mod & KMOD_SHIFT) != 0};
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 DesktopWindow::DesktopWindow(const WindowSettings& settings) {
@@ -44,6 +66,9 @@ DesktopWindow::DesktopWindow(const WindowSettings& settings) {
     if (!sdlRenderer_)
         throw std::runtime_error(std::string("cannot make a renderer for the window: ") + SDL_GetError());
     renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_.get());
+    frames_ = std::make_unique<ChangedFrames>(
+        *renderer_, [] { return engine::Sprites::Get().RequiredGeneration(); },
+        [this] { return renderer_->atlases().AnyWaiting(); });
     FollowWindowSize();
 }
 
@@ -71,6 +96,8 @@ void DesktopWindow::HandleEvent(const SDL_Event& event, const std::function<void
             return;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) FollowWindowSize();
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_EXPOSED)
+                frames_->Invalidate();
             if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) RunBackgroundHook(true);
             if (event.window.event == SDL_WINDOWEVENT_RESTORED) RunBackgroundHook(false);
             break;
@@ -89,6 +116,8 @@ void DesktopWindow::HandleEvent(const SDL_Event& event, const std::function<void
                 RunHook(Hooks().onBack);
                 return;
             }
+            // The game hears its keys; whoever pumps the events still sees them.
+            if (const auto press = PlayKey(event.key)) engine::Input::Get().PushKey(*press);
             break;
         default:
             break;

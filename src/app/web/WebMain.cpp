@@ -20,6 +20,7 @@
 #include "app/SdlLibraries.h"
 #include "app/web/BrowserClipboard.h"
 #include "app/web/BrowserPage.h"
+#include "app/web/LiveRegion.h"
 #include "app/web/PictureDownloads.h"
 #include "engine/FrameStep.h"
 #include "engine/io/BakedAssets.h"
@@ -27,6 +28,7 @@
 #include "engine/io/Clock.h"
 #include "engine/io/Sound.h"
 #include "engine/io/Storage.h"
+#include "platform/Announcer.h"
 
 // Links in the helpers SDL2's browser audio needs (SdlAudioHelpers.js).
 extern "C" void solitaire_link_audio_helpers();
@@ -76,7 +78,8 @@ void Frame() {
     const double dt = std::min(now - shell.lastFrame, LongestFrame);
     shell.lastFrame = now;
     engine::Step(static_cast<float>(dt));
-    shell.window->Present();
+    // A callback that draws nothing leaves the canvas as it is, at no cost.
+    if (shell.window->frames().drawn()) shell.window->Present();
     FollowFrameRate(shell);
     if (now - shell.lastSave >= SaveInterval) {
         shell.lastSave = now;
@@ -100,8 +103,9 @@ void Start() {
         shell.window = std::make_unique<app::DesktopWindow>(
             app::WindowSettings{"Solitaire", static_cast<int>(width), static_cast<int>(height)});
         shell.window->renderer().atlases().SetPictureCheck(app::web::PictureAtHand);
-        engine::SetRenderer(&shell.window->renderer());
+        engine::SetRenderer(&shell.window->frames());
         shell.parts.buildGame();
+        Announcer::SetSpeaker(app::web::Announce);
         engine::Clipboard::SetBackend(std::make_unique<app::web::BrowserClipboard>());
     } catch (const std::exception& error) {
         std::cerr << "solitaire: " << error.what() << "\n";

@@ -52,7 +52,7 @@ JobResult BakeSet(const FaceSet& set, const BakeSources& sources, DrawCard&& dra
     Atlas atlas(name);
     for (int s = 0; s < 4; ++s)
         for (int r = 0; r < 13; ++r)
-            atlas.Add(CardSpriteName(CardSuit(s), CardRange(r)), draw(CardSuit(s), CardRange(r)));
+            atlas.Add(CardSpriteName(CardSuit(s), CardRange(r)), ShippedCard(draw(CardSuit(s), CardRange(r))));
     std::vector<Thumbnail> thumbs;
     thumbs.push_back({name, FaceSetThumbnail(draw)});
     return Finish(atlas, sources, std::move(thumbs));

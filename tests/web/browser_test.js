@@ -72,9 +72,9 @@ async function readCurrentDeal(page) {
 async function copyAndPasteDealCodes(phone, shots) {
   const { page } = phone;
   const [code, closePause] = [point(540, canvasHeight / 2 + 438), point(908, canvasHeight / 2 - 490)];
-  // At this size the ad banner covers most of the code field's row: the touch goes to its top edge.
+  // The new-game page's menu rests on the ad banner and above the home bar.
   const [homePlay, menuPlay, codeField] = [point(540, canvasHeight / 2 + 150), point(89, canvasHeight - 260),
-    point(432, canvasHeight - 163)];
+    point(432, canvasHeight - 280)];
   await touchTap(phone, homePlay);
   await page.waitForTimeout(2500);
   await page.evaluate(() => history.back());

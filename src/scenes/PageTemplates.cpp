@@ -23,6 +23,7 @@
 #include "pages/SettingPage.h"
 #include "pages/WelcomeManager.h"
 #include "platform/AnimatorCallback.h"
+#include "scenes/LeftHandedTable.h"
 #include "scenes/PopupTemplates.h"
 #include "scenes/ResultTemplates.h"
 #include "services/StatisticsController.h"
@@ -186,6 +187,7 @@ std::vector<SwitchRow> OtherSwitches() {
     return {
         {"ShareUsage", "Share usage data", [] { return StatisticsController::Instance()->Sharing(); },
          [](bool on) { StatisticsController::Instance()->SetSharing(on); }},
+        {"LeftHanded", "Left-handed table", LeftHandedTable::Stored, LeftHandedTable::Set},
     };
 }
 

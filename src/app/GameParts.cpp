@@ -14,6 +14,7 @@
 #include "flow/PopupManager.h"
 #include "scenes/GameDriver.h"
 #include "scenes/EffectTemplates.h"
+#include "scenes/LostDealWatch.h"
 #include "scenes/MenuTemplates.h"
 #include "scenes/PopupTemplates.h"
 #include "scenes/ResultTemplates.h"
@@ -54,6 +55,7 @@ void AddCounterSections(HeadlessDriver& driver) {
     AddSection(driver, "celebration", EffectTemplates::CelebrationSection);
     AddSection(driver, "result", ResultTemplates::ResultSection);
     AddSection(driver, "roulette", ResultTemplates::RouletteSection);
+    AddSection(driver, "winnable", LostDealWatch::WinnableSection);
 }
 
 // The ad stand-in is on in the window unless --ads off is given, and off headless unless

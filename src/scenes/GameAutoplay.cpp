@@ -13,6 +13,7 @@
 #include "flow/PopUpPage.h"
 #include "flow/PopupManager.h"
 #include "pages/Tutorial.h"
+#include "scenes/TablePiles.h"
 #include "scenes/TableScene.h"
 #include "table/CardView.h"
 
@@ -34,25 +35,6 @@ constexpr std::size_t SolveMemory = std::size_t{512} << 20;
 constexpr std::size_t PileCount = 13;
 
 int IndexOf(const CardView& card) { return static_cast<int>(card.cardSuit()) * 13 + static_cast<int>(card.cardRange()); }
-
-std::vector<int> Indices(const Tableau& pile) {
-    std::vector<int> indices;
-    for (const CardView* card : pile.cards) indices.push_back(IndexOf(*card));
-    return indices;
-}
-
-PlayPiles ReadPiles(const TableObjects& table) {
-    PlayPiles piles;
-    for (std::size_t i = 0; i < table.columns.size(); ++i) {
-        for (const CardView* card : table.columns[i]->cards) piles.columns[i].push_back({IndexOf(*card), card->FrontVisable()});
-        // A column turns its uncovered last card up by itself; it may still be turning.
-        if (!piles.columns[i].empty()) piles.columns[i].back().faceUp = true;
-    }
-    for (std::size_t i = 0; i < table.foundations.size(); ++i) piles.foundations[i] = Indices(*table.foundations[i]);
-    piles.stock = Indices(*table.stock);
-    piles.waste = Indices(*table.waste);
-    return piles;
-}
 
 // Where every card lies and stands: unchanged from frame to frame once the table is at rest.
 std::vector<float> Signature(const TableObjects& table) {

@@ -27,6 +27,7 @@
 #include "scenes/AnalyticsWiring.h"
 #include "scenes/BoardScene.h"
 #include "scenes/EffectTemplates.h"
+#include "scenes/LostDealBanner.h"
 #include "scenes/MenuTemplates.h"
 #include "scenes/PageTemplates.h"
 #include "scenes/PopupTemplates.h"
@@ -122,8 +123,9 @@ GameObject* PoolManager(GameObject* parent) {
 
 void AddLoadingLook(GameObject* object, LoadingPage& page) {
     object->AddComponent<engine::Image>()->color = LoadingColor;
-    GameObject* progress = PopupTemplates::AddText(object, "Progress", "Loading...", 64, {800, 120}, {0, -300})->gameObject();
-    progress->GetComponent<engine::Text>()->color = LoadingText;
+    engine::Text* progressText = PopupTemplates::AddText(object, "Progress", "Loading...", 64, {800, 120}, {0, -300});
+    progressText->color = LoadingText;
+    GameObject* progress = progressText->gameObject();
     progress->SetActive(false);
     page.LoadingProgress.push_back(progress);
     engine::Button* button =
@@ -153,7 +155,8 @@ GameObject* PlayArea(GameObject* parent) {
     PopupManager* popups = PopupTemplates::BuildPopupRoot(root);
     AddPages(*popups);
     PopupTemplates::BuildToast(root);
-    MenuTemplates::BuildMenu(root, table->objects.root, *board.board, *popups, board.magicWand);
+    const MenuTemplates::MenuObjects menu = MenuTemplates::BuildMenu(root, table->objects.root, *board.board, *popups, board.magicWand);
+    LostDealBanner::Build(*board.board, table->objects, *menu.deck);
     IncomeManager::Install(popups);
     AnalyticsWiring::Connect(*board.board);
     board.board->hooks.ShowInter = [](const std::string& position) { CallHook(InterstitialHook::ShowInter, position); };

@@ -24,6 +24,7 @@
 #include "pages/WelcomeManager.h"
 #include "platform/AnimatorCallback.h"
 #include "scenes/LeftHandedTable.h"
+#include "scenes/LostDealWatch.h"
 #include "scenes/PopupTemplates.h"
 #include "scenes/ResultTemplates.h"
 #include "services/StatisticsController.h"
@@ -184,11 +185,15 @@ struct SwitchRow {
 
 // The game's switches below the sound.
 std::vector<SwitchRow> OtherSwitches() {
-    return {
+    std::vector<SwitchRow> rows = {
         {"ShareUsage", "Share usage data", [] { return StatisticsController::Instance()->Sharing(); },
          [](bool on) { StatisticsController::Instance()->SetSharing(on); }},
         {"LeftHanded", "Left-handed table", LeftHandedTable::Stored, LeftHandedTable::Set},
     };
+    // Where no search can run beside the frame the game cannot tell, so it does not offer to.
+    if (LostDealWatch::Offered())
+        rows.push_back({"TellLost", "Tell me when a deal is lost", LostDealWatch::SwitchOn, LostDealWatch::SetSwitch});
+    return rows;
 }
 
 // Each a label and a switch, one row below the other from `y` down.

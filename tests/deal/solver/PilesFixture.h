@@ -1,6 +1,7 @@
 #pragma once
 // Small positions written as text for the solver tests: "#3D 4D" is a column with the three of
 // diamonds face down under the four face up.
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -57,6 +58,42 @@ inline std::vector<std::string> Texts(const std::vector<PlayMove>& moves) {
     std::vector<std::string> texts;
     for (const auto& move : moves) texts.push_back(move.ToString());
     return texts;
+}
+
+// Every column top is black and no Ace or King: nothing but the two red cards of the stock can
+// ever move, and they lead nowhere.
+inline PlayPiles DeadEnd() {
+    PlayPiles piles;
+    const std::vector<std::string> tops = {"3S", "5C", "7S", "9C", "JS", "4C", "6S"};
+    std::vector<int> rest;
+    for (int card = 0; card < 52; ++card) rest.push_back(card);
+    std::erase_if(rest, [&](int card) {
+        return card == ParseCardName("AH") || card == ParseCardName("2D") ||
+               std::any_of(tops.begin(), tops.end(), [&](const auto& t) { return ParseCardName(t) == card; });
+    });
+    for (std::size_t c = 0; c < 7; ++c) {
+        for (std::size_t k = c; k < rest.size(); k += 7) piles.columns[c].push_back({rest[k], false});
+        piles.columns[c].push_back({ParseCardName(tops[c]), true});
+    }
+    piles.stock = Cards("2D AH");
+    return piles;
+}
+
+// A hand-made end game of high cards: each suit is home up to the lowest of its cards in the
+// given columns, what that leaves out lies in the stock.
+inline PlayPiles EndGameAround(const std::vector<const char*>& columns) {
+    PlayPiles piles;
+    std::array<int, 4> lowest = {13, 13, 13, 13};
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        piles.columns[c] = Column(columns[c]);
+        for (const PlayCard& card : piles.columns[c]) {
+            int& low = lowest[static_cast<std::size_t>(CardSuitOf(card.index))];
+            low = std::min(low, CardRankOf(card.index));
+        }
+    }
+    for (int suit = 0; suit < 4; ++suit) piles.foundations[static_cast<std::size_t>(suit)] = SuitRun(suit, lowest[static_cast<std::size_t>(suit)]);
+    StockTheRest(piles);
+    return piles;
 }
 
 }  // namespace fixture

@@ -10,63 +10,10 @@
 #include <utility>
 
 #include "deal/solver/AutoSolve.h"
+#include "deal/solver/BlindWalk.h"
 #include "deal/solver/PilesFixture.h"
 
 namespace {
-
-std::string KeyOf(const PlayPiles& piles) {
-    std::string key;
-    for (const auto& column : piles.columns) {
-        for (const PlayCard& card : column) key += static_cast<char>(card.index * 2 + (card.faceUp ? 1 : 0));
-        key += '|';
-    }
-    for (const auto& pile : piles.foundations) key += static_cast<char>(pile.size()), key += '|';
-    for (int card : piles.stock) key += static_cast<char>(card);
-    key += '|';
-    for (int card : piles.waste) key += static_cast<char>(card);
-    return key;
-}
-
-std::vector<PlayMove> AllCandidateMoves(const PlayPiles& piles) {
-    std::vector<PlayMove> moves = {{PlayMove::Kind::Draw, {}, {}, -1}};
-    if (piles.stock.empty() && !piles.waste.empty()) moves.push_back({PlayMove::Kind::Recycle, {}, {}, -1});
-    std::vector<std::pair<PileRef, int>> sources;
-    if (!piles.waste.empty()) sources.push_back({{PileKind::Waste, 0}, piles.waste.back()});
-    for (int f = 0; f < 4; ++f)
-        if (!piles.foundations[static_cast<std::size_t>(f)].empty())
-            sources.push_back({{PileKind::Foundation, f}, piles.foundations[static_cast<std::size_t>(f)].back()});
-    for (int c = 0; c < 7; ++c)
-        for (const PlayCard& card : piles.columns[static_cast<std::size_t>(c)])
-            if (card.faceUp) sources.push_back({{PileKind::Column, c}, card.index});
-    for (const auto& [from, card] : sources) {
-        for (int c = 0; c < 7; ++c) moves.push_back(PlayMove::Transfer(from, {PileKind::Column, c}, card));
-        for (int f = 0; f < 4; ++f) moves.push_back(PlayMove::Transfer(from, {PileKind::Foundation, f}, card));
-    }
-    return moves;
-}
-
-// Whether some sequence of legal table moves wins; nothing when the walk outgrows `cap`
-// positions (foundation cards coming back open up large spaces).
-std::optional<bool> BlindWalkWins(const PlayPiles& start, std::size_t cap) {
-    std::set<std::string> seen{KeyOf(start)};
-    std::vector<PlayPiles> open{start};
-    while (!open.empty()) {
-        const PlayPiles piles = open.back();
-        open.pop_back();
-        if (piles.IsWon()) return true;
-        for (const PlayMove& move : AllCandidateMoves(piles)) {
-            PlayPiles next = piles;
-            try {
-                ApplyPlayMove(next, move);
-            } catch (const std::invalid_argument&) {
-                continue;
-            }
-            if (seen.insert(KeyOf(next)).second) open.push_back(std::move(next));
-        }
-        if (seen.size() > cap) return std::nullopt;
-    }
-    return false;
-}
 
 using Rule = std::pair<const char*, bool search::Pruning::*>;
 const std::vector<Rule>& Rules() {
@@ -176,23 +123,6 @@ TEST(SolverOracle, ACardTakenDownFromAFoundationNeedNotBeUsedAtOnce) {
     ExpectVerdict(piles, {}, true, "every shortcut on");
 }
 
-// A hand-made end game of high cards: each suit is home up to the lowest of its cards in the
-// given columns, what that leaves out lies in the stock.
-PlayPiles EndGameAround(const std::array<const char*, 2>& columns) {
-    PlayPiles piles;
-    std::array<int, 4> lowest = {13, 13, 13, 13};
-    for (std::size_t c = 0; c < columns.size(); ++c) {
-        piles.columns[c] = fixture::Column(columns[c]);
-        for (const PlayCard& card : piles.columns[c]) {
-            int& low = lowest[static_cast<std::size_t>(CardSuitOf(card.index))];
-            low = std::min(low, CardRankOf(card.index));
-        }
-    }
-    for (int suit = 0; suit < 4; ++suit) piles.foundations[static_cast<std::size_t>(suit)] = fixture::SuitRun(suit, lowest[static_cast<std::size_t>(suit)]);
-    fixture::StockTheRest(piles);
-    return piles;
-}
-
 TEST(SolverOracle, VerdictsAgreeWithABlindWalkAroundCardsThatCannotMove) {
     const std::vector<std::array<const char*, 2>> cases = {
         {"#KH #JH #KS #KC QH", ""},      // the Queen of hearts sits on all three places it could go
@@ -202,7 +132,7 @@ TEST(SolverOracle, VerdictsAgreeWithABlindWalkAroundCardsThatCannotMove) {
         {"#KH #JD #KS QH", "#KC #JH KD"},      // a King, which can always move, holds the other places
     };
     for (const auto& columns : cases) {
-        const PlayPiles piles = EndGameAround(columns);
+        const PlayPiles piles = fixture::EndGameAround({columns[0], columns[1]});
         const std::optional<bool> wins = BlindWalkWins(piles, 20'000);
         ASSERT_TRUE(wins.has_value()) << columns[0] << " | " << columns[1];
         const SolveOutcome outcome = SolvePiles(piles, {});

@@ -85,25 +85,6 @@ PlayPiles FoundationCardMustComeBack() {
     return piles;
 }
 
-// Every column top is black and no Ace or King: nothing but the two red cards of the stock can
-// ever move, and they lead nowhere.
-PlayPiles DeadEnd() {
-    PlayPiles piles;
-    const std::vector<std::string> tops = {"3S", "5C", "7S", "9C", "JS", "4C", "6S"};
-    std::vector<int> rest;
-    for (int card = 0; card < 52; ++card) rest.push_back(card);
-    std::erase_if(rest, [&](int card) {
-        return card == ParseCardName("AH") || card == ParseCardName("2D") ||
-               std::any_of(tops.begin(), tops.end(), [&](const auto& t) { return ParseCardName(t) == card; });
-    });
-    for (std::size_t c = 0; c < 7; ++c) {
-        for (std::size_t k = c; k < rest.size(); k += 7) piles.columns[c].push_back({rest[k], false});
-        piles.columns[c].push_back({ParseCardName(tops[c]), true});
-    }
-    piles.stock = Cards("2D AH");
-    return piles;
-}
-
 TEST(SolverSearch, HandMadePositionsGetTheirVerdicts) {
     struct Case {
         const char* name;
@@ -112,7 +93,7 @@ TEST(SolverSearch, HandMadePositionsGetTheirVerdicts) {
     };
     const std::vector<Case> cases = {
         {"foundation card must come back", FoundationCardMustComeBack(), Result::Type::SOLVED},
-        {"dead end", DeadEnd(), Result::Type::UNSOLVABLE},
+        {"dead end", fixture::DeadEnd(), Result::Type::UNSOLVABLE},
     };
     for (const Case& c : cases) {
         const SolveOutcome outcome = SolvePiles(c.piles, Quick());

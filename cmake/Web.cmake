@@ -4,7 +4,7 @@
 # the browser compiler's include path. Tools, tests and benchmarks run on the desktop build only.
 set(SOLITAIRE_WEB_DEPS "" CACHE PATH "install prefix of the browser builds of SDL2, its companions and FreeType")
 set(SOLITAIRE_WEB_JSON "" CACHE PATH "folder holding nlohmann/json.hpp for the browser build")
-if(NOT EXISTS "${SOLITAIRE_WEB_DEPS}/lib/libSDL2.a" OR NOT EXISTS "${SOLITAIRE_WEB_JSON}/nlohmann/json.hpp")
+if(NOT EXISTS "${SOLITAIRE_WEB_DEPS}/lib/libSDL2.a" OR NOT EXISTS "${SOLITAIRE_WEB_DEPS}/lib/libcrypto.a" OR NOT EXISTS "${SOLITAIRE_WEB_JSON}/nlohmann/json.hpp")
   message(FATAL_ERROR "the browser build needs SOLITAIRE_WEB_DEPS and SOLITAIRE_WEB_JSON: run scripts/web-build.sh")
 endif()
 # Bad input is reported by exceptions, so the browser build catches them too.
@@ -34,9 +34,10 @@ target_include_directories(PkgConfig::SDL2_LIBS INTERFACE ${SOLITAIRE_WEB_DEPS}/
 target_link_libraries(PkgConfig::SDL2_LIBS INTERFACE SDL2_ttf::SDL2_ttf-static SDL2_image::SDL2_image-static
                                                      SDL2_mixer::SDL2_mixer-static SDL2::SDL2-static)
 
-# OpenSSL only signs the first-open report with MD5; the browser build has its own MD5 instead.
-add_library(OpenSSL::Crypto INTERFACE IMPORTED)
-target_include_directories(OpenSSL::Crypto INTERFACE ${CMAKE_CURRENT_LIST_DIR}/web)
+# OpenSSL's libcrypto, built for the browser like the others (the first-open report's MD5).
+add_library(OpenSSL::Crypto STATIC IMPORTED)
+set_target_properties(OpenSSL::Crypto PROPERTIES IMPORTED_LOCATION ${SOLITAIRE_WEB_DEPS}/lib/libcrypto.a
+                                                 INTERFACE_INCLUDE_DIRECTORIES ${SOLITAIRE_WEB_DEPS}/include)
 
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 target_include_directories(nlohmann_json::nlohmann_json INTERFACE ${SOLITAIRE_WEB_JSON})

@@ -12,12 +12,15 @@ sources=(
   "libsdl2-image 2.6.3+dfsg-1"
   "libsdl2-ttf 2.20.1+dfsg-2"
   "libsdl2-mixer 2.6.2+dfsg-2"
+  "openssl 3.0.17-1~deb12u2"
 )
 
 deps=$PWD/build/web/deps
 prefix=$deps/prefix
 mkdir -p "$deps/src" "$deps/build" "$prefix"
 export NODE_PATH=/usr/share/nodejs
+# The machine is shared: at most 8 compilers at once.
+jobs=$(( $(nproc) < 8 ? $(nproc) : 8 ))
 
 # apt-get source needs a deb-src entry; it mirrors the machine's own Debian archive and release.
 ensure_deb_src() {
@@ -57,9 +60,26 @@ cmake_build() {
     -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
     -DBUILD_SHARED_LIBS=OFF "$@" > "$deps/build/$name.log" 2>&1 ||
     { tail -30 "$deps/build/$name.log" >&2; exit 1; }
-  cmake --build "$deps/build/$name" -j "$(nproc)" >> "$deps/build/$name.log" 2>&1 &&
+  cmake --build "$deps/build/$name" -j "$jobs" >> "$deps/build/$name.log" 2>&1 &&
     cmake --install "$deps/build/$name" >> "$deps/build/$name.log" 2>&1 ||
     { tail -30 "$deps/build/$name.log" >&2; exit 1; }
+}
+
+# OpenSSL configures with its own script: only libcrypto, in portable C, with no threads, no
+# loadable modules and nothing that talks to the network or a terminal.
+openssl_build() {
+  local source=$1 build=$deps/build/openssl
+  rm -rf "$build"
+  mkdir -p "$build" "$prefix/include" "$prefix/lib"
+  (cd "$build" && CC=emcc AR=emar RANLIB=emranlib "$source/Configure" linux-generic32 no-asm no-threads \
+     no-shared no-dso no-engine no-module no-tests no-sock no-ui-console no-afalgeng no-async \
+     no-secure-memory --prefix="$prefix" --libdir=lib &&
+   make -j "$jobs" build_generated libcrypto.a) > "$build.log" 2>&1 ||
+    { tail -30 "$build.log" >&2; exit 1; }
+  rm -rf "$prefix/include/openssl"
+  cp -r "$source/include/openssl" "$prefix/include/"
+  cp "$build"/include/openssl/*.h "$prefix/include/openssl/"
+  cp "$build/libcrypto.a" "$prefix/lib/"
 }
 
 options_of() {
@@ -78,7 +98,11 @@ for entry in "${sources[@]}"; do
   [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$version" ] && continue
   echo "web build: building $name $version for the browser"
   source_dir=$(fetch "$name" "$version")
-  # shellcheck disable=SC2046
-  cmake_build "$name" "$source_dir" $(options_of "$name")
+  if [ "$name" = openssl ]; then
+    openssl_build "$source_dir"
+  else
+    # shellcheck disable=SC2046
+    cmake_build "$name" "$source_dir" $(options_of "$name")
+  fi
   echo "$version" > "$stamp"
 done

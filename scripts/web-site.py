@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Assembles the browser build's site: the page files of web/, the game (solitaire.js, .wasm,
-.data), the home-screen icons cut from the baked art, and the offline worker with the version
-(a hash of every file) and the list of files it caches.
+.data), the atlas pictures left out of the game's first download (under baked/atlas/, where the
+game fetches them), the home-screen icons cut from the baked art, and the offline worker with the
+version (a hash of every file) and the list of files it caches.
 
 usage: web-site.py GAME_FOLDER BAKED_FOLDER SITE_FOLDER
 """
@@ -23,6 +24,25 @@ def copy_if_changed(source, target):
         shutil.copyfile(source, target)
 
 
+def first_atlases(root):
+    lines = (root / "web" / "first-atlases.txt").read_text().splitlines()
+    return {line.strip() for line in lines if line.strip() and not line.startswith("#")}
+
+
+def copy_later_atlases(root, baked, site):
+    """Copies the atlas pictures not packed into the first download; returns their site paths."""
+    packed = first_atlases(root)
+    target = site / "baked" / "atlas"
+    target.mkdir(parents=True, exist_ok=True)
+    names = []
+    for picture in sorted((baked / "atlas").glob("*.png")):
+        if picture.stem in packed:
+            continue
+        copy_if_changed(picture, target / picture.name)
+        names.append("baked/atlas/" + picture.name)
+    return names
+
+
 def main():
     game, baked, site = (pathlib.Path(arg) for arg in sys.argv[1:4])
     root = pathlib.Path(__file__).resolve().parent.parent
@@ -36,7 +56,7 @@ def main():
         if not (site / name).exists():
             subprocess.run([str(icon_tool), str(baked / "atlas"), ICON_SPRITE, str(size), str(site / name)], check=True)
 
-    files = PAGE_FILES + GAME_FILES + list(ICONS)
+    files = PAGE_FILES + GAME_FILES + copy_later_atlases(root, baked, site) + list(ICONS)
     digest = hashlib.sha256()
     for name in files:
         digest.update(name.encode() + b"\0" + (site / name).read_bytes())

@@ -41,6 +41,9 @@
       fill.style.width = '100%';
       loading.remove();
       performance.mark('solitaire-first-frame');
+      // The offline copy downloads every file of the version, so it waits for the game to run.
+      if ('serviceWorker' in navigator)
+        navigator.serviceWorker.register('sw.js').catch((error) => console.warn('no offline copy:', error));
     },
     onAbort: function (what) {
       text.textContent = 'The game stopped: ' + what;
@@ -74,9 +77,4 @@
     document.addEventListener(kind, (event) => event.preventDefault(), { passive: false });
   document.addEventListener('touchmove', (event) => event.preventDefault(), { passive: false });
 
-  if ('serviceWorker' in navigator) {
-    window.addEventListener('load', function () {
-      navigator.serviceWorker.register('sw.js').catch((error) => console.warn('no offline copy:', error));
-    });
-  }
 })();

@@ -18,19 +18,29 @@ constexpr std::launch DecodeLaunch = std::launch::async;
 }  // namespace
 
 void AtlasTextures::Sync(const engine::Sprites& sprites) {
-    if (sprites.RequiredGeneration() == syncedGeneration_) return;
+    if (sprites.RequiredGeneration() == syncedGeneration_ && waiting_.empty()) return;
     syncedGeneration_ = sprites.RequiredGeneration();
     std::vector<std::string> released;
     for (const auto& [name, texture] : textures_)
         if (!sprites.IsRequired(name)) released.push_back(name);
+    for (const auto& name : waiting_)
+        if (!sprites.IsRequired(name)) released.push_back(name);
     for (const auto& name : released) Unload(name);
+    LoadRequired(sprites);
+}
 
+void AtlasTextures::LoadRequired(const engine::Sprites& sprites) {
     // Decoding the pictures is most of the start-up time; it runs on worker threads, one per
     // atlas, while textures are made here, on the renderer's thread.
     std::vector<std::pair<const engine::AtlasInfo*, std::future<SDL_Surface*>>> decoding;
     for (const auto& name : sprites.RequiredAtlases()) {
         const auto* atlas = sprites.FindAtlas(name);
         if (!atlas || Find(name) || failed_.contains(name)) continue;
+        if (pictureCheck_ && !pictureCheck_(*atlas)) {
+            waiting_.insert(name);
+            continue;
+        }
+        waiting_.erase(name);
         decoding.emplace_back(atlas, std::async(DecodeLaunch, [path = atlas->image.string()] {
                                   return IMG_Load(path.c_str());
                               }));
@@ -67,6 +77,7 @@ SDL_Texture* AtlasTextures::AddTexture(const engine::AtlasInfo& atlas, SurfacePt
 void AtlasTextures::Unload(std::string_view atlas) {
     if (const auto it = textures_.find(atlas); it != textures_.end()) textures_.erase(it);
     if (const auto it = failed_.find(atlas); it != failed_.end()) failed_.erase(it);
+    if (const auto it = waiting_.find(atlas); it != waiting_.end()) waiting_.erase(it);
 }
 
 }  // namespace app

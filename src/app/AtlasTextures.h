@@ -3,6 +3,7 @@
 // index says are required, and freed once they are released, so only the theme in use takes
 // memory. A picture that fails to load is logged once, naming its file, and drawn as nothing.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -15,7 +16,14 @@ namespace app {
 
 class AtlasTextures {
 public:
+    // Whether an atlas's picture can be read now. One that cannot yet (the browser downloads the
+    // pictures of the themes not in use only once they are chosen) waits, drawn as nothing, and
+    // is tried again at every Sync until it can.
+    using PictureCheck = std::function<bool(const engine::AtlasInfo&)>;
+
     explicit AtlasTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    void SetPictureCheck(PictureCheck check) { pictureCheck_ = std::move(check); }
 
     // Brings the loaded set in line with sprites.RequiredAtlases(); cheap when nothing changed.
     void Sync(const engine::Sprites& sprites);
@@ -26,14 +34,19 @@ public:
     SDL_Texture* Load(const engine::AtlasInfo& atlas);
     void Unload(std::string_view atlas);
     [[nodiscard]] std::size_t loadedCount() const { return textures_.size(); }
+    // Required, but its picture is not at hand yet.
+    [[nodiscard]] bool IsWaiting(std::string_view atlas) const { return waiting_.contains(atlas); }
 
 private:
+    void LoadRequired(const engine::Sprites& sprites);
     // Null, with a log line naming the picture, when the surface is missing or unusable.
     SDL_Texture* AddTexture(const engine::AtlasInfo& atlas, SurfacePtr surface);
 
     SDL_Renderer* renderer_;
     std::map<std::string, TexturePtr, std::less<>> textures_;
     std::set<std::string, std::less<>> failed_;
+    std::set<std::string, std::less<>> waiting_;
+    PictureCheck pictureCheck_;
     std::uint64_t syncedGeneration_ = ~std::uint64_t{0};
 };
 

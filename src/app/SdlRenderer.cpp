@@ -203,6 +203,8 @@ bool SdlRenderer::FindSprite(std::string_view sprite, Source& source) {
     }
     const auto* atlas = sprites.FindAtlas(ref->atlas);
     source.texture = atlases_.Find(ref->atlas);
+    // A picture still on its way is drawn once it is here, with no word.
+    if (!source.texture && atlases_.IsWaiting(ref->atlas)) return false;
     if (!source.texture || !atlas || atlas->width <= 0 || atlas->height <= 0) {
         WarnOnce("sprite \"" + std::string(sprite) + "\": its atlas \"" + ref->atlas + "\" did not load; it is not drawn");
         return false;

@@ -76,4 +76,37 @@ TEST_F(AtlasTexturesTest, ABrokenPictureIsReportedByPathAndNotRetried) {
     EXPECT_EQ(LinesMentioning(picture.string()), 1);
 }
 
+TEST_F(AtlasTexturesTest, APictureNotYetAtHandWaitsSilentlyAndLoadsOnceItArrives) {
+    bool atHand = false;
+    int asked = 0;
+    renderer_.atlases().SetPictureCheck([&](const engine::AtlasInfo& atlas) {
+        EXPECT_EQ(atlas.name, "demo");
+        ++asked;
+        return atHand;
+    });
+    DrawSprite("demo/green");
+    DrawSprite("demo/green");
+    EXPECT_EQ(renderer_.atlases().Find("demo"), nullptr);
+    EXPECT_TRUE(renderer_.atlases().IsWaiting("demo"));
+    EXPECT_GE(asked, 2) << "asked again at each frame while it waits, with no change to the required set";
+    EXPECT_EQ(LinesMentioning("demo"), 0) << "a picture on its way is no fault";
+
+    atHand = true;
+    DrawSprite("demo/green");
+    EXPECT_NE(renderer_.atlases().Find("demo"), nullptr);
+    EXPECT_FALSE(renderer_.atlases().IsWaiting("demo"));
+    const int askedWhenLoaded = asked;
+    Frame();
+    EXPECT_EQ(asked, askedWhenLoaded) << "a loaded atlas is not asked about again";
+}
+
+TEST_F(AtlasTexturesTest, AWaitingAtlasReleasedIsNoLongerAwaited) {
+    renderer_.atlases().SetPictureCheck([](const engine::AtlasInfo&) { return false; });
+    Frame();
+    ASSERT_TRUE(renderer_.atlases().IsWaiting("demo"));
+    engine::Sprites::Get().Release("demo");
+    Frame();
+    EXPECT_FALSE(renderer_.atlases().IsWaiting("demo"));
+}
+
 }  // namespace

@@ -18,9 +18,12 @@
 #include "app/GameParts.h"
 #include "app/MixerSoundBackend.h"
 #include "app/SdlLibraries.h"
+#include "app/web/BrowserClipboard.h"
 #include "app/web/BrowserPage.h"
+#include "app/web/PictureDownloads.h"
 #include "engine/FrameStep.h"
 #include "engine/io/BakedAssets.h"
+#include "engine/io/Clipboard.h"
 #include "engine/io/Clock.h"
 #include "engine/io/Sound.h"
 #include "engine/io/Storage.h"
@@ -96,8 +99,10 @@ void Start() {
         emscripten_get_element_css_size("#canvas", &width, &height);
         shell.window = std::make_unique<app::DesktopWindow>(
             app::WindowSettings{"Solitaire", static_cast<int>(width), static_cast<int>(height)});
+        shell.window->renderer().atlases().SetPictureCheck(app::web::PictureAtHand);
         engine::SetRenderer(&shell.window->renderer());
         shell.parts.buildGame();
+        engine::Clipboard::SetBackend(std::make_unique<app::web::BrowserClipboard>());
     } catch (const std::exception& error) {
         std::cerr << "solitaire: " << error.what() << "\n";
         return;

@@ -1,9 +1,12 @@
 #include "app/DesktopWindow.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include "app/FrontEndHooks.h"
+#include "engine/core/Input.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TextField.h"
 #include "engine/io/Clipboard.h"
@@ -25,6 +28,24 @@ bool EditFocusedField(const SDL_KeyboardEvent& key) {
         return true;
     }
     return false;
+}
+
+// The keys the game plays by. While a text field has the focus the letters and the space are
+// typing, not play.
+std::optional<engine::KeyPress> PlayKey(const SDL_KeyboardEvent& key) {
+    static const std::pair<SDL_Keycode, engine::Key> keys[] = {
+        {SDLK_LEFT, engine::Key::Left},   {SDLK_RIGHT, engine::Key::Right},  {SDLK_UP, engine::Key::Up},
+        {SDLK_DOWN, engine::Key::Down},   {SDLK_RETURN, engine::Key::Enter}, {SDLK_KP_ENTER, engine::Key::Enter},
+        {SDLK_TAB, engine::Key::Tab},     {SDLK_SPACE, engine::Key::Space},  {SDLK_a, engine::Key::A},
+        {SDLK_d, engine::Key::D},         {SDLK_h, engine::Key::H},          {SDLK_n, engine::Key::N},
+        {SDLK_z, engine::Key::Z}};
+    for (const auto& [code, play] : keys) {
+        if (code != key.keysym.sym) continue;
+        const bool typed = code == SDLK_SPACE || (code >= SDLK_a && code <= SDLK_z);
+        if (typed && engine::TextField::Focused()) return std::nullopt;
+        return engine::KeyPress{play, (key.keysym.mod & KMOD_CTRL) != 0, (key.keysym.mod & KMOD_SHIFT) != 0};
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -89,6 +110,8 @@ void DesktopWindow::HandleEvent(const SDL_Event& event, const std::function<void
                 RunHook(Hooks().onBack);
                 return;
             }
+            // The game hears its keys; whoever pumps the events still sees them.
+            if (const auto press = PlayKey(event.key)) engine::Input::Get().PushKey(*press);
             break;
         default:
             break;

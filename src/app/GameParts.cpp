@@ -13,6 +13,7 @@
 #include "engine/io/Clipboard.h"
 #include "flow/PopupManager.h"
 #include "scenes/GameDriver.h"
+#include "scenes/KeyDriver.h"
 #include "scenes/EffectTemplates.h"
 #include "scenes/LostDealWatch.h"
 #include "scenes/MenuTemplates.h"
@@ -113,8 +114,10 @@ void RegisterGameOnDriver(HeadlessDriver& driver) {
     gestures.drag = [&driver](engine::Vec2 from, engine::Vec2 to, int steps) { driver.Drag(from, to, steps); };
     RegisterTableDriver({addSection, addCommand, gestures});
     AddCounterSections(driver);
-    RegisterGameDriver({addSection, addCommand, gestures, [&driver](float seconds) { driver.Advance(seconds); },
-                        [&driver](const nlohmann::json& line) { driver.Print(line); }});
+    const GameDriverHost host{addSection, addCommand, gestures, [&driver](float seconds) { driver.Advance(seconds); },
+                              [&driver](const nlohmann::json& line) { driver.Print(line); }};
+    RegisterGameDriver(host);
+    RegisterKeyDriver(host);
 }
 
 ProgramParts GameProgramParts() {

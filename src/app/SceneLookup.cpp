@@ -47,16 +47,7 @@ nlohmann::json DumpObject(const GameObject& object) {
 
 }  // namespace
 
-engine::Rect CanvasBounds(const GameObject& object) {
-    const auto corners = object.transform()->GetWorldCorners();
-    engine::Vec2 min = engine::WorldToScreen(corners[0]), max = min;
-    for (const auto& corner : corners) {
-        const engine::Vec2 point = engine::WorldToScreen(corner);
-        min = {std::min(min.x, point.x), std::min(min.y, point.y)};
-        max = {std::max(max.x, point.x), std::max(max.y, point.y)};
-    }
-    return {min.x, min.y, max.x - min.x, max.y - min.y};
-}
+engine::Rect CanvasBounds(const GameObject& object) { return engine::ScreenBounds(*object.transform()); }
 
 PressTarget FindPressTarget(std::string_view target) {
     if (target.empty()) return std::string("no target given");

@@ -136,6 +136,16 @@ public:
     void OnDrag(engine::PointerEventData& e) override;
     void OnPointerUp(engine::PointerEventData& e) override;
 
+    // Moves chosen by key instead of by touch: each makes the move when the table allows it,
+    // shakes the cards when it does not, and answers whether it moved. Keys move nothing while a
+    // finger is on the table, while the deal is being dealt or is over, or while the magic wand
+    // waits for its column.
+    [[nodiscard]] bool TakesKeys() const;
+    // The card and every card lying on it onto `to`, as a drop there would.
+    bool KeyMove(CardView* card, Tableau* to);
+    // The card alone onto its foundation.
+    bool KeyHome(CardView* card);
+
     // The hint prop: plays up to three moves, or points with the hand.
     void Hint();
     // The automatic arrow on one possible move; re-arms itself while the player is idle.
@@ -153,7 +163,12 @@ private:
     void UpdateSelect(const std::vector<engine::RaycastResult>& hits);
     [[nodiscard]] const std::vector<engine::RaycastResult>& GetCardsRootResults() const { return hits_; }
 
+    // What every move of the player starts and ends with, by touch or by key.
+    void PrepareMove();
+    void FinishMove();
     void PickCards();
+    [[nodiscard]] bool DropFits() const;
+    void PlaceCards();
     void Drop();
     void Tap();
     void ChooseWandColumn();

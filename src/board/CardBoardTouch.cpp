@@ -36,6 +36,12 @@ void CardBoard::OnPointerDown(engine::PointerEventData& e) {
     if (IsTouching || Dealing) return;
     IsTouching = true;
     touchPointer_ = e.pointerId;
+    PrepareMove();
+    hits_ = e.raycastResults;
+    PickCards();
+}
+
+void CardBoard::PrepareMove() {
     engine::CancelInvoke(this, "CheckAutoHint");
     cardTableau = nullptr;
     Cards.clear();
@@ -43,12 +49,15 @@ void CardBoard::OnPointerDown(engine::PointerEventData& e) {
     if (HintHelper* hint = HintHelper::Instance()) hint->Reset();
     CallHook(hooks.tutorial.HideHand);
     IsBeginDraging = false;
-    hits_ = e.raycastResults;
-    PickCards();
     if (!BeginTiming) {
         BeginTiming = true;
         if (topBanner) topBanner->StartTimer();
     }
+}
+
+void CardBoard::FinishMove() {
+    CallHook(hooks.tutorial.ShowHand);
+    ScheduleAutoHint(TouchHintDelay);
 }
 
 void CardBoard::PickCards() {
@@ -106,27 +115,68 @@ void CardBoard::OnPointerUp(engine::PointerEventData& e) {
         Drop();
     else
         Tap();
-    CallHook(hooks.tutorial.ShowHand);
-    ScheduleAutoHint(TouchHintDelay);
+    FinishMove();
+}
+
+bool CardBoard::DropFits() const {
+    if (Cards.empty()) return false;
+    CardView* first = Cards.front();
+    // A card never goes from one foundation to another, and only single cards go onto one.
+    return cardTableau && cardTableau->CanAddCard(first) &&
+           (!IsFoundation(cardTableau) || (Cards.size() == 1 && !IsFoundation(first->tableau()))) &&
+           TutorialAllows(first->tableau(), cardTableau);
+}
+
+void CardBoard::PlaceCards() {
+    ActionRecord::Instance()->Push(MoveAction(Cards.front()->tableau(), cardTableau, Cards));
+    CountPlayerMove();
+    TutorialNext();
 }
 
 void CardBoard::Drop() {
     if (!Cards.empty()) {
-        CardView* first = Cards.front();
-        // A card never goes from one foundation to another, and only single cards go onto one.
-        const bool fits = cardTableau && cardTableau->CanAddCard(first) &&
-                          (!IsFoundation(cardTableau) || (Cards.size() == 1 && !IsFoundation(first->tableau()))) &&
-                          TutorialAllows(first->tableau(), cardTableau);
-        if (fits) {
-            ActionRecord::Instance()->Push(MoveAction(first->tableau(), cardTableau, Cards));
-            CountPlayerMove();
-            TutorialNext();
+        if (DropFits()) {
+            PlaceCards();
         } else {
             for (CardView* card : Cards) card->UnSelected();
         }
         Cards.clear();
     }
     if (cardTableau) cardTableau->HideSelected();
+}
+
+bool CardBoard::TakesKeys() const { return !IsTouching && !Dealing && !dealOver_ && !MagicwandShow; }
+
+bool CardBoard::KeyMove(CardView* card, Tableau* to) {
+    if (!TakesKeys() || !card || !card->tableau()) return false;
+    PrepareMove();
+    Cards = card->RemainingCards();
+    cardTableau = to;
+    const bool fits = DropFits();
+    if (fits)
+        PlaceCards();
+    else
+        for (CardView* moving : Cards) moving->DoShake();
+    Cards.clear();
+    cardTableau = nullptr;
+    FinishMove();
+    return fits;
+}
+
+bool CardBoard::KeyHome(CardView* card) {
+    if (!TakesKeys() || !card || !card->tableau()) return false;
+    PrepareMove();
+    const bool home = card->IsLastedInTableau() && !IsFoundation(card->tableau()) && foundationDeck->CanAddCard(card) &&
+                      TutorialAllows(card->tableau(), foundationDeck->GetAddCardTableu(card));
+    if (home) {
+        CountPlayerMove();
+        foundationDeck->AddCard(card, true);
+        TutorialNext();
+    } else {
+        card->DoShake();
+    }
+    FinishMove();
+    return home;
 }
 
 void CardBoard::Tap() {

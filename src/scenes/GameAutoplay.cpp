@@ -77,7 +77,7 @@ public:
                 ++next;
                 continue;
             }
-            if (next >= plan.size() || !Legal(piles, plan[next])) {
+            if (next >= plan.size() || !IsLegalPlayMove(piles, plan[next])) {
                 Settle();
                 plan = Plan();
                 next = 0;
@@ -135,15 +135,6 @@ private:
     // The board's automatic foundation moves may already have made a planned one.
     static bool Skippable(const PlayPiles& piles, const PlayMove& move) {
         return move.kind == PlayMove::Kind::Transfer && move.to.kind == PileKind::Foundation && OnFoundation(piles, move.card);
-    }
-
-    static bool Legal(PlayPiles piles, const PlayMove& move) {
-        try {
-            ApplyPlayMove(piles, move);
-            return true;
-        } catch (const std::invalid_argument&) {
-            return false;
-        }
     }
 
     void Make(const PlayMove& move) {

@@ -27,6 +27,7 @@
 #include "scenes/AnalyticsWiring.h"
 #include "scenes/BoardScene.h"
 #include "scenes/EffectTemplates.h"
+#include "scenes/KeyboardPlay.h"
 #include "scenes/LostDealBanner.h"
 #include "scenes/MenuTemplates.h"
 #include "scenes/PageTemplates.h"
@@ -157,6 +158,7 @@ GameObject* PlayArea(GameObject* parent) {
     PopupTemplates::BuildToast(root);
     const MenuTemplates::MenuObjects menu = MenuTemplates::BuildMenu(root, table->objects.root, *board.board, *popups, board.magicWand);
     LostDealBanner::Build(*board.board, table->objects, *menu.deck);
+    BuildKeyboardPlay(root, *table, *board.board, *popups, menu.deck->gameObject());
     IncomeManager::Install(popups);
     AnalyticsWiring::Connect(*board.board);
     board.board->hooks.ShowInter = [](const std::string& position) { CallHook(InterstitialHook::ShowInter, position); };

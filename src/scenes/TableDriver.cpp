@@ -80,6 +80,12 @@ Tableau* FindPile(const TableObjects& table, std::string_view name, std::string&
     return nullptr;
 }
 
+std::string PileName(const TableObjects& table, const Tableau& pile) {
+    for (const auto& [name, listed] : NamedPiles(table))
+        if (listed == &pile) return name;
+    return {};
+}
+
 Vec2 CardTouchPoint(const CardView& card) {
     const bool covered = card.tableau() && !card.IsLastedInTableau();
     const float y = covered ? card.Height() / 2 - VisibleStrip / 2 : 0;

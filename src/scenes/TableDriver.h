@@ -29,6 +29,8 @@ struct TableObjects;
 // The card of the table with that name, or an error naming the text.
 [[nodiscard]] CardView* FindCard(const TableObjects& table, std::string_view name, std::string& error);
 [[nodiscard]] Tableau* FindPile(const TableObjects& table, std::string_view name, std::string& error);
+// The pile's name in the dump ("column3"); empty for a pile that is not on the table.
+[[nodiscard]] std::string PileName(const TableObjects& table, const Tableau& pile);
 // Canvas points (origin top left, y down): where a card can be touched, and where a pile takes
 // a dropped card (its last card's centre, or its empty place).
 [[nodiscard]] engine::Vec2 CardTouchPoint(const CardView& card);

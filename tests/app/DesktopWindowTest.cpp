@@ -7,7 +7,9 @@
 #include "app/FrontEndHooks.h"
 #include "app/SdlLibraries.h"
 #include "engine/FrameStep.h"
+#include "engine/core/Keys.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TextField.h"
 
 namespace {
 
@@ -17,6 +19,13 @@ app::SdlParts OffscreenVideo() {
     return {.video = true};
 }
 
+// Every key press the game hears, by name.
+class KeyRecorder : public engine::Component, public engine::IKeyHandler {
+public:
+    std::vector<std::string> names;
+    void OnKey(const engine::KeyPress& press) override { names.push_back(engine::KeyName(press)); }
+};
+
 class DesktopWindowTest : public ::testing::Test {
 protected:
     ~DesktopWindowTest() override { app::Hooks() = {}; }
@@ -24,12 +33,20 @@ protected:
     void Push(SDL_Event event) {
         SDL_PushEvent(&event);
     }
-    static SDL_Event Key(SDL_Keycode key, Uint8 repeat = 0) {
+    static SDL_Event Key(SDL_Keycode key, Uint8 repeat = 0, Uint16 mod = KMOD_NONE) {
         SDL_Event event{};
         event.type = SDL_KEYDOWN;
         event.key.keysym.sym = key;
+        event.key.keysym.mod = mod;
         event.key.repeat = repeat;
         return event;
+    }
+    std::vector<std::string> KeysHeard(const std::vector<SDL_Event>& events) {
+        auto* recorder = engine::Scene::Get().Create("Keys")->AddComponent<KeyRecorder>();
+        for (const SDL_Event& event : events) Push(event);
+        window_.PumpEvents();
+        engine::Step(1.0f / 60);
+        return recorder->names;
     }
 
     apptest::FreshEngine engine_;
@@ -79,6 +96,22 @@ TEST_F(DesktopWindowTest, BackKeysAndClosingReachTheHooks) {
     EXPECT_FALSE(window_.PumpEvents());
     EXPECT_EQ(quits, 1) << "the records are saved once";
     EXPECT_FALSE(window_.open());
+}
+
+TEST_F(DesktopWindowTest, PlayKeysReachTheGameWithTheirModifiers) {
+    const std::vector<std::string> heard =
+        KeysHeard({Key(SDLK_LEFT), Key(SDLK_RETURN), Key(SDLK_KP_ENTER), Key(SDLK_z, 0, KMOD_LCTRL),
+                   Key(SDLK_TAB, 0, KMOD_RSHIFT), Key(SDLK_d), Key(SDLK_F5), Key(SDLK_ESCAPE)});
+    // Escape stays the back control alone, and a key the game does not play by is not heard.
+    EXPECT_EQ(heard, (std::vector<std::string>{"Left", "Enter", "Enter", "Ctrl+Z", "Shift+Tab", "D"}));
+}
+
+TEST_F(DesktopWindowTest, LettersTypedIntoAFieldAreNotPlay) {
+    auto* field = engine::Scene::Get().Create("Field")->AddComponent<engine::TextField>();
+    field->Focus();
+    // "d" would draw a card and the space pick one up while the player types a deal code.
+    EXPECT_EQ(KeysHeard({Key(SDLK_d), Key(SDLK_SPACE), Key(SDLK_TAB), Key(SDLK_RETURN)}),
+              (std::vector<std::string>{"Tab", "Enter"}));
 }
 
 }  // namespace

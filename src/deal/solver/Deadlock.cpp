@@ -8,9 +8,12 @@ namespace {
 
 std::uint64_t Bit(int card) { return std::uint64_t{1} << card; }
 
-// The card before this one on its foundation and the two it may lie on in a column.
-std::uint64_t Exits(int card) {
-    return Bit(card - 1) | CardBits(ColumnBases(card));
+// The cards of this one's suit that must go up before it: those between its foundation's top
+// and itself.
+std::uint64_t Before(const Position& position, int card) {
+    const int suit = CardSuitOf(card);
+    const int first = suit * 13 + position.found[static_cast<std::size_t>(suit)];
+    return (Bit(card) - 1) & ~(Bit(first) - 1);
 }
 
 struct Heads {
@@ -25,7 +28,7 @@ Heads FindHeads(const Position& position) {
         for (int i = 0; i < column.count; ++i) {
             const int card = column.cards[static_cast<std::size_t>(i)];
             const int rank = CardRankOf(card);
-            if (i > 0 && i <= column.hidden && rank > 0 && rank < 12) {
+            if (i > 0 && i <= column.hidden && rank > 0) {
                 heads.cards |= Bit(card);
                 heads.under[static_cast<std::size_t>(card)] = below;
             }
@@ -35,11 +38,34 @@ Heads FindHeads(const Position& position) {
     return heads;
 }
 
+// Some column is empty, or could be emptied while the cards in `buried` stay where they are:
+// its bottom card is none of them, nor a King that must wait for a buried card of its suit to
+// go up (before the first column is emptied, such a King has nowhere to go).
+bool ColumnCanEmpty(const Position& position, std::uint64_t buried) {
+    for (const Column& column : position.columns) {
+        if (column.count == 0) return true;
+        const int bottom = column.cards[0];
+        if ((Bit(bottom) & buried) != 0) continue;
+        if (CardRankOf(bottom) == 12 && (Before(position, bottom) & buried) != 0) continue;
+        return true;
+    }
+    return false;
+}
+
+// Every place a head could go is shut while the cards in `buried` stay: a card of its suit that
+// must go up before it is buried, and so are the two cards it could lie on or, for a King, every
+// column it could be given.
+bool IsShut(const Position& position, int card, std::uint64_t buried) {
+    if ((Before(position, card) & buried) == 0) return false;
+    if (CardRankOf(card) == 12) return !ColumnCanEmpty(position, buried);
+    return (CardBits(ColumnBases(card)) & ~buried) == 0;
+}
+
 }  // namespace
 
-// The largest set of heads that hold one another: each one's exits all lie under itself or
-// under another head of the set. Whichever of them were to move first could not, as all of
-// them and all the cards under them still lie where they are.
+// The largest set of heads that hold one another: every place each one could go is shut by
+// the cards under itself or under another head of the set. Whichever of them were to move first could not, as all of them and all the
+// cards under them still lie where they are.
 bool HasFrozenCard(const Position& position) {
     const Heads heads = FindHeads(position);
     std::uint64_t frozen = heads.cards;
@@ -49,7 +75,7 @@ bool HasFrozenCard(const Position& position) {
         for (std::uint64_t bits = frozen; bits != 0; bits &= bits - 1) buried |= heads.under[static_cast<std::size_t>(std::countr_zero(bits))];
         for (std::uint64_t bits = frozen; bits != 0; bits &= bits - 1) {
             const int card = std::countr_zero(bits);
-            if ((Exits(card) & ~buried) == 0) continue;
+            if (IsShut(position, card, buried)) continue;
             frozen &= ~Bit(card);
             shrank = true;
         }

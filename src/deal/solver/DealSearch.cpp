@@ -128,25 +128,70 @@ class Walk {
 public:
     Walk(Shared& common, int thread) : shared(common), index(thread) {}
 
-    // The first thread starts at the start; every thread then serves handed-over work.
-    void Start(Position start) {
+    // Sets the walk at the start; false when the start alone decides the search.
+    bool Begin(Position start) {
         const Pruning& pruning = shared.limits.pruning;
-        if (pruning.frozenCards && HasFrozenCard(start)) return shared.End(Result::Type::UNSOLVABLE, nullptr);
+        if (pruning.frozenCards && HasFrozenCard(start)) {
+            shared.End(Result::Type::UNSOLVABLE, nullptr);
+            return false;
+        }
         if (pruning.safeFoundationMoves) CollectSafeCards(start, line);
-        if (IsWin(start)) return shared.End(Result::Type::SOLVED, &line);
+        if (IsWin(start)) {
+            shared.End(Result::Type::SOLVED, &line);
+            return false;
+        }
         const Key key = SeenKey(start, {});
         (void)shared.seen.Add(key, index);
-        Push(start, {}, key, 0);
-        Go();
+        if (auto verdict = Push(start, {}, key, 0)) {
+            shared.End(*verdict, *verdict == Result::Type::SOLVED ? &line : nullptr);
+            frames.clear();
+            return false;
+        }
+        return true;
     }
 
+    // Serves handed-over work until the search is over.
     void Serve() {
         for (Task task; shared.Take(task);) {
-            line = std::move(task.line);
-            frames.push_back({task.position, task.due, SeenKey(task.position, task.due), moves.size(), moves.size(), line.size(), line.size(), true});
-            moves.insert(moves.end(), task.moves.begin(), task.moves.end());
+            Load(std::move(task));
             Go();
         }
+    }
+
+    // Takes over untried moves of another walk.
+    void Load(Task task) {
+        line = std::move(task.line);
+        frames.push_back({task.position, task.due, SeenKey(task.position, task.due), moves.size(), moves.size(), line.size(), line.size(), true});
+        moves.insert(moves.end(), task.moves.begin(), task.moves.end());
+    }
+
+    // Tries up to `steps` moves; stops early when the walk runs dry or the search is over.
+    void Go(std::uint64_t steps = UINT64_MAX) {
+        for (; steps > 0 && !frames.empty(); --steps) {
+            if (auto verdict = Step()) {
+                shared.End(*verdict, *verdict == Result::Type::SOLVED ? &line : nullptr);
+                frames.clear();
+            }
+        }
+        Flush();
+        if (frames.empty()) moves.clear();
+    }
+
+    [[nodiscard]] bool Idle() const { return frames.empty(); }
+
+    // The untried moves nearest the start of this walk, taken out of it to be searched elsewhere.
+    std::optional<Task> GiveShallowest() {
+        for (std::size_t f = 0; f < frames.size(); ++f) {
+            const std::size_t end = MovesEnd(f);
+            Frame& frame = frames[f];
+            if (frame.next == end) continue;
+            const auto first = moves.begin() + static_cast<std::ptrdiff_t>(frame.next);
+            const auto last = moves.begin() + static_cast<std::ptrdiff_t>(end);
+            const auto lineEnd = line.begin() + static_cast<std::ptrdiff_t>(frame.lineEnd);
+            frame.next = end;
+            return Task{frame.position, frame.due, {first, last}, {line.begin(), lineEnd}};
+        }
+        return std::nullopt;
     }
 
     [[nodiscard]] const Stats& Finish() {
@@ -156,17 +201,6 @@ public:
     }
 
 private:
-    void Go() {
-        while (!frames.empty()) {
-            if (auto verdict = Step()) {
-                shared.End(*verdict, *verdict == Result::Type::SOLVED ? &line : nullptr);
-                break;
-            }
-        }
-        frames.clear();
-        moves.clear();
-    }
-
     // A win now, or nothing hidden and every remaining card able to go up in turn.
     bool IsWin(const Position& position) {
         if (position.IsWon()) return true;
@@ -178,11 +212,41 @@ private:
         return false;
     }
 
-    void Push(const Position& position, const Due& due, const Key& key, std::size_t lineBegin) {
-        Frame frame{position, due, key, moves.size(), moves.size(), lineBegin, line.size(), false};
-        GenerateMoves(position, due, shared.limits.pruning, moves);
-        frames.push_back(frame);
+    // Enters a position: of its moves, those that lead to a new position are kept to be tried,
+    // and a win among them ends the search. All of them are marked seen at once, so that their
+    // places in the seen-set are fetched from memory together.
+    std::optional<Result::Type> Push(const Position& position, const Due& due, const Key& key, std::size_t lineBegin) {
+        const std::size_t begin = moves.size();
+        frames.push_back({position, due, key, begin, begin, lineBegin, line.size(), false});
         if (static_cast<int>(frames.size()) > stats.maxDepth) stats.maxDepth = static_cast<int>(frames.size());
+        GenerateMoves(position, due, shared.limits.pruning, moves);
+        keys.clear();
+        for (std::size_t i = begin; i < moves.size(); ++i) {
+            if (auto verdict = CheckLimits()) return verdict;
+            Position child = position;
+            const std::size_t mark = line.size();
+            const Due next = Play(child, moves[i]);
+            if (IsWin(child)) return Result::Type::SOLVED;
+            line.resize(mark);
+            keys.push_back(SeenKey(child, next));
+        }
+        added.resize(keys.size());
+        shared.seen.AddAll(keys, added, index);
+        std::size_t kept = begin;
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            if (added[i] != 0 && !OnWalk(keys[i])) moves[kept++] = moves[begin + i];
+        moves.resize(kept);
+        frames.back().hadChild = kept > begin;
+        return std::nullopt;
+    }
+
+    // Plays a move and the safe foundation moves after it onto the line; returns what is due next.
+    Due Play(Position& position, const SearchMove& move) {
+        line.push_back(move);
+        position.Apply(move);
+        const Pruning& pruning = shared.limits.pruning;
+        if (pruning.safeFoundationMoves) CollectSafeCards(position, line);
+        return pruning.setupServedAtOnce ? StillDue(position, move.sets) : Due{};
     }
 
     void Pop() {
@@ -216,24 +280,11 @@ private:
             return std::nullopt;
         }
         const SearchMove move = moves[frames[top].next++];
-        if (auto verdict = CheckLimits()) return verdict;
         if (shared.threads > 1 && shared.Hungry()) HandOver();
         Position child = frames[top].position;
         const std::size_t lineBegin = line.size();
-        line.push_back(move);
-        child.Apply(move);
-        const Pruning& pruning = shared.limits.pruning;
-        if (pruning.safeFoundationMoves) CollectSafeCards(child, line);
-        if (IsWin(child)) return Result::Type::SOLVED;
-        const Due due = pruning.setupServedAtOnce ? StillDue(child, move.sets) : Due{};
-        const Key key = SeenKey(child, due);
-        if (shared.seen.Add(key, index) == SeenSet::Insert::Present || OnWalk(key)) {
-            line.resize(lineBegin);
-            return std::nullopt;
-        }
-        frames[top].hadChild = true;
-        Push(child, due, key, lineBegin);
-        return std::nullopt;
+        const Due due = Play(child, move);
+        return Push(child, due, SeenKey(child, due), lineBegin);
     }
 
     // A position this walk is searching right now, which the seen-set may have let go of: it
@@ -245,17 +296,7 @@ private:
 
     // The untried moves nearest the start of this walk go to a thread that has none.
     void HandOver() {
-        for (std::size_t f = 0; f < frames.size(); ++f) {
-            const std::size_t end = MovesEnd(f);
-            Frame& frame = frames[f];
-            if (frame.next == end) continue;
-            const auto first = moves.begin() + static_cast<std::ptrdiff_t>(frame.next);
-            const auto last = moves.begin() + static_cast<std::ptrdiff_t>(end);
-            const auto lineEnd = line.begin() + static_cast<std::ptrdiff_t>(frame.lineEnd);
-            shared.Give({frame.position, frame.due, {first, last}, {line.begin(), lineEnd}});
-            frame.next = end;
-            return;
-        }
+        if (auto task = GiveShallowest()) shared.Give(std::move(*task));
     }
 
     std::optional<Result::Type> CheckLimits() {
@@ -282,6 +323,8 @@ private:
     std::vector<Frame> frames;
     std::vector<SearchMove> moves;
     std::vector<SearchMove> line;
+    std::vector<Key> keys;              // of the moves of the position being entered
+    std::vector<std::uint8_t> added;    // ... and whether each was new to the seen-set
     Stats stats;
     std::uint64_t unflushed = 0;
     std::uint64_t sharedNodes = 0;
@@ -302,16 +345,56 @@ void Stats::Merge(const Stats& other) {
     peakBytes += other.peakBytes;
 }
 
+namespace {
+
+// One thread still walks several parts of the search by turns, as threads would share it: a
+// walk lost in a large subtree without a win then holds up the others only for its share of
+// the time. The first walk, which follows the move order from the start, gets the largest
+// share, each next one half the share before it: a win the move order leads to costs at most
+// twice as many moves, one behind a bad early choice far fewer. Every position is still
+// searched once.
+constexpr std::size_t JuggledWalks = 6;
+constexpr std::uint64_t Slice = 4096;
+
+// Gives an idle walk the untried moves nearest the start of another; false when none has any.
+bool Feed(std::vector<Walk>& walks, std::size_t idle) {
+    for (std::size_t i = 1; i < walks.size(); ++i)
+        if (auto task = walks[(idle + i) % walks.size()].GiveShallowest()) {
+            walks[idle].Load(std::move(*task));
+            return true;
+        }
+    return false;
+}
+
+void Juggle(Shared& shared, std::vector<Walk>& walks) {
+    for (bool busy = true; busy && !shared.over.load();) {
+        busy = false;
+        for (std::size_t w = 0; w < walks.size() && !shared.over.load(); ++w) {
+            if (walks[w].Idle() && !Feed(walks, w)) continue;
+            walks[w].Go(Slice >> w);
+            busy = true;
+        }
+    }
+}
+
+}  // namespace
+
 Outcome Run(const Position& start, const Limits& limits) {
     Shared shared(limits);
     std::vector<Walk> walks;
-    walks.reserve(static_cast<std::size_t>(shared.threads));
-    for (int i = 0; i < shared.threads; ++i) walks.emplace_back(shared, i);
-    std::vector<std::thread> helpers;
-    for (int i = 1; i < shared.threads; ++i) helpers.emplace_back([&walks, i] { walks[static_cast<std::size_t>(i)].Serve(); });
-    walks[0].Start(start);
-    walks[0].Serve();
-    for (auto& helper : helpers) helper.join();
+    const bool juggled = shared.threads == 1;
+    const std::size_t walkCount = juggled ? JuggledWalks : static_cast<std::size_t>(shared.threads);
+    walks.reserve(walkCount);
+    for (std::size_t i = 0; i < walkCount; ++i) walks.emplace_back(shared, juggled ? 0 : static_cast<int>(i));
+    if (juggled) {
+        if (walks[0].Begin(start)) Juggle(shared, walks);
+    } else {
+        std::vector<std::thread> helpers;
+        for (std::size_t i = 1; i < walkCount; ++i) helpers.emplace_back([&walks, i] { walks[i].Serve(); });
+        if (walks[0].Begin(start)) walks[0].Go();
+        walks[0].Serve();
+        for (auto& helper : helpers) helper.join();
+    }
     Outcome outcome{shared.verdict, {}, {}, std::chrono::duration<double, std::milli>(Clock::now() - shared.started).count()};
     for (Walk& walk : walks) outcome.stats.Merge(walk.Finish());
     outcome.stats.seenBytes = shared.seen.Bytes();

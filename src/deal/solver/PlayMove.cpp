@@ -115,3 +115,12 @@ void ApplyPlayMove(PlayPiles& piles, const PlayMove& move) {
         case PlayMove::Kind::Transfer: Transfer(piles, move); return;
     }
 }
+
+bool IsLegalPlayMove(PlayPiles piles, const PlayMove& move) {
+    try {
+        ApplyPlayMove(piles, move);
+        return true;
+    } catch (const std::invalid_argument&) {
+        return false;
+    }
+}

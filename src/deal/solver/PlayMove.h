@@ -35,3 +35,5 @@ struct PlayMove {
 // Plays one move on the piles by the table's rules. Throws std::invalid_argument saying why
 // when the move is not legal there; the piles are then unchanged.
 void ApplyPlayMove(PlayPiles& piles, const PlayMove& move);
+// Whether ApplyPlayMove would take the move on these piles.
+[[nodiscard]] bool IsLegalPlayMove(PlayPiles piles, const PlayMove& move);

@@ -90,8 +90,15 @@ struct Scored {
     SearchMove move;
 };
 
-// The two cards that may lie on `card` in a column.
-std::uint64_t Holders(int card) { return CardBits(ColumnCovers(card)); }
+// The two cards that may lie on `card` in a column, looked up: move generation asks for them
+// many times a node.
+constexpr std::array<std::uint64_t, 52> HolderTable = [] {
+    std::array<std::uint64_t, 52> table{};
+    for (int card = 0; card < 52; ++card) table[static_cast<std::size_t>(card)] = CardBits(ColumnCovers(card));
+    return table;
+}();
+
+std::uint64_t Holders(int card) { return HolderTable[static_cast<std::size_t>(card)]; }
 
 std::uint64_t Kings() { return Bit(12) | Bit(25) | Bit(38) | Bit(51); }
 

@@ -71,6 +71,14 @@ SeenSet::Insert SeenSet::Add(const Key& key, int thread) {
     }
 }
 
+void SeenSet::AddAll(std::span<const Key> keys, std::span<std::uint8_t> added, int thread) {
+    Enter(thread);
+    const std::size_t mask = slotCount.load(std::memory_order_relaxed) - 1;
+    for (const Key& key : keys) __builtin_prefetch(&slots[static_cast<std::size_t>(key.a) & mask]);
+    Leave(thread);
+    for (std::size_t i = 0; i < keys.size(); ++i) added[i] = Add(keys[i], thread) == Insert::Added ? 1 : 0;
+}
+
 void SeenSet::Grow(std::size_t seenSlots, int thread) {
     bool expected = false;
     if (!growing.compare_exchange_strong(expected, true, std::memory_order_seq_cst)) return;  // another thread grows it

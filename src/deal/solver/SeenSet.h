@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "deal/solver/SearchPosition.h"
 
@@ -21,6 +22,9 @@ public:
 
     enum class Insert { Added, Present };
     [[nodiscard]] Insert Add(const Key& key, int thread);
+    // Adds several keys, their slots fetched from memory together; `added[i]` says whether
+    // keys[i] was new.
+    void AddAll(std::span<const Key> keys, std::span<std::uint8_t> added, int thread);
     [[nodiscard]] std::size_t Bytes() const { return slotCount.load() * sizeof(Slot); }
     [[nodiscard]] std::uint64_t Forgotten() const { return forgotten.load(std::memory_order_relaxed); }
 

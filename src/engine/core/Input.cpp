@@ -1,6 +1,7 @@
 #include "engine/core/Input.h"
 
 #include "engine/core/EventSystem.h"
+#include "engine/core/Scene.h"
 
 namespace engine {
 
@@ -9,7 +10,26 @@ Input& Input::Get() {
     return input;
 }
 
-void Input::Push(PointerAction action, Vec2 position, int pointerId) { queue_.push_back({action, position, pointerId}); }
+namespace {
+
+// Handlers found before the first call: one added by a handler waits for the next press, and one
+// destroyed by an earlier handler of the same press is skipped.
+void SendKey(const KeyPress& press) {
+    std::vector<Handle<Component>> handlers;
+    for (IKeyHandler* handler : Scene::Get().FindObjectsOfType<IKeyHandler>())
+        if (auto* component = dynamic_cast<Component*>(handler)) handlers.emplace_back(component);
+    for (const Handle<Component>& handle : handlers)
+        if (Component* component = handle.Get(); component && component->isActiveAndEnabled())
+            dynamic_cast<IKeyHandler*>(component)->OnKey(press);
+}
+
+}  // namespace
+
+void Input::Push(PointerAction action, Vec2 position, int pointerId) {
+    queue_.emplace_back(PointerInput{action, position, pointerId});
+}
+
+void Input::PushKey(KeyPress press) { queue_.emplace_back(press); }
 
 void Input::PushPointerDown(Vec2 screenPoint, int pointerId) { Push(PointerAction::Down, screenPoint, pointerId); }
 
@@ -20,7 +40,12 @@ void Input::PushPointerUp(Vec2 screenPoint, int pointerId) { Push(PointerAction:
 void Input::Dispatch() {
     // Handlers that push events (a scripted tap) queue them for the next frame.
     dispatching_.swap(queue_);
-    for (std::size_t i = 0; i < dispatching_.size(); ++i) EventSystem::Get().Process(dispatching_[i]);
+    for (const Event& event : dispatching_) {
+        if (const auto* pointer = std::get_if<PointerInput>(&event))
+            EventSystem::Get().Process(*pointer);
+        else
+            SendKey(std::get<KeyPress>(event));
+    }
     dispatching_.clear();
 }
 

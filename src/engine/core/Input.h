@@ -1,9 +1,12 @@
 #pragma once
-// Pointer input of the frame. The front end (or a test, or the headless driver) queues pointer
+// Pointer and key input of the frame. The front end (or a test, or the headless driver) queues
 // events as they arrive; the frame step calls Dispatch first, which hands them in arrival order
-// to the EventSystem. Events pushed while Dispatch runs wait for the next frame.
+// to the EventSystem (pointers) and to every active key handler of the scene (keys). Events
+// pushed while Dispatch runs wait for the next frame.
+#include <variant>
 #include <vector>
 
+#include "engine/core/Keys.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -23,6 +26,7 @@ public:
     void PushPointerDown(Vec2 screenPoint, int pointerId = 0);
     void PushPointerMove(Vec2 screenPoint, int pointerId = 0);
     void PushPointerUp(Vec2 screenPoint, int pointerId = 0);
+    void PushKey(KeyPress press);
 
     void Dispatch();
     [[nodiscard]] bool HasPending() const { return !queue_.empty(); }
@@ -33,8 +37,9 @@ private:
     Input() = default;
     void Push(PointerAction action, Vec2 position, int pointerId);
 
-    std::vector<PointerInput> queue_;
-    std::vector<PointerInput> dispatching_;
+    using Event = std::variant<PointerInput, KeyPress>;
+    std::vector<Event> queue_;
+    std::vector<Event> dispatching_;
 };
 
 }  // namespace engine

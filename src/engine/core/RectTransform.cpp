@@ -1,5 +1,7 @@
 #include "engine/core/RectTransform.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 
@@ -159,5 +161,16 @@ Vec2 CanvasToScreen(Vec3 canvasPoint) {
 Vec3 ScreenToWorld(Vec2 screenPoint) { return Vec3(ScreenToCanvas(screenPoint)) / UnitsPerWorldUnit; }
 
 Vec2 WorldToScreen(Vec3 world) { return CanvasToScreen(world * UnitsPerWorldUnit); }
+
+Rect ScreenBounds(const RectTransform& rect) {
+    const auto corners = rect.GetWorldCorners();
+    Vec2 min = WorldToScreen(corners[0]), max = min;
+    for (const auto& corner : corners) {
+        const Vec2 point = WorldToScreen(corner);
+        min = {std::min(min.x, point.x), std::min(min.y, point.y)};
+        max = {std::max(max.x, point.x), std::max(max.y, point.y)};
+    }
+    return {min.x, min.y, max.x - min.x, max.y - min.y};
+}
 
 }  // namespace engine

@@ -104,6 +104,9 @@ private:
 // Canvas points (origin top left, y down, UI units) to world space and back.
 [[nodiscard]] Vec3 ScreenToWorld(Vec2 screenPoint);
 [[nodiscard]] Vec2 WorldToScreen(Vec3 world);
+// The axis-aligned bounds of the rect on the canvas, in canvas points (origin top left, y down),
+// rotation and scale included.
+[[nodiscard]] Rect ScreenBounds(const RectTransform& rect);
 // Canvas space (origin centre, y up) to canvas points and back.
 [[nodiscard]] Vec2 CanvasToScreen(Vec3 canvasPoint);
 [[nodiscard]] Vec2 ScreenToCanvas(Vec2 screenPoint);

@@ -124,19 +124,32 @@ TEST(SolverOracle, ACardTakenDownFromAFoundationNeedNotBeUsedAtOnce) {
 }
 
 TEST(SolverOracle, VerdictsAgreeWithABlindWalkAroundCardsThatCannotMove) {
-    const std::vector<std::array<const char*, 2>> cases = {
+    // Four Kings over their Queens, three Jacks over Tens that must go up before them: no
+    // column can ever be emptied for a King, and nothing else can move.
+    const std::vector<const char*> kingsShut = {"#QS KS", "#QH KH", "#QD KD", "#QC KC", "#10H JH", "#10D JD", "#10S JS"};
+    std::vector<const char*> oneColumnFree = kingsShut;
+    oneColumnFree[6] = "JS";  // ... but the Jack of spades can go up and leave its column empty
+    const std::vector<std::vector<const char*>> cases = {
         {"#KH #JH #KS #KC QH", ""},      // the Queen of hearts sits on all three places it could go
         {"#KH #JH #KS QH", "KC"},        // one King it could lie on is free
         {"#KH #JD #KS QH", "#KD #JH #KC QD"},  // the two Queens hold each other's places
         {"#KH #JD #KS QH", "#KD #JH QD"},      // as above with one King in the stock
         {"#KH #JD #KS QH", "#KC #JH KD"},      // a King, which can always move, holds the other places
+        {"#10H #KS #KC QH"},              // the Jack of hearts is free, but the Ten lies under the Queen
+        kingsShut,
+        oneColumnFree,
     };
     for (const auto& columns : cases) {
-        const PlayPiles piles = fixture::EndGameAround({columns[0], columns[1]});
+        std::string name;
+        for (const char* column : columns) name += std::string(column) + " | ";
+        const PlayPiles piles = fixture::EndGameAround(columns);
         const std::optional<bool> wins = BlindWalkWins(piles, 20'000);
-        ASSERT_TRUE(wins.has_value()) << columns[0] << " | " << columns[1];
+        ASSERT_TRUE(wins.has_value()) << name;
         const SolveOutcome outcome = SolvePiles(piles, {});
-        EXPECT_EQ(outcome.verdict, *wins ? Result::Type::SOLVED : Result::Type::UNSOLVABLE) << columns[0] << " | " << columns[1];
+        EXPECT_EQ(outcome.verdict, *wins ? Result::Type::SOLVED : Result::Type::UNSOLVABLE) << name;
+        SolveLimits plain;
+        plain.pruning.frozenCards = false;
+        EXPECT_EQ(SolvePiles(piles, plain).verdict, outcome.verdict) << name << " without the frozen-card proof";
     }
 }
 

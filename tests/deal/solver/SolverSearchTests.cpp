@@ -85,6 +85,15 @@ PlayPiles FoundationCardMustComeBack() {
     return piles;
 }
 
+// A deal whose first moves lead into a large subtree without a win: one thread walking depth
+// first alone spent more than ten million nodes in it, while a win lies behind a later move.
+TEST(SolverSearch, OneThreadFindsAWinBehindALargeLostSubtree) {
+    const PlayPiles start = PlayPiles::FromDealCode("zQmrZiKlCLobPDuOtefBxIHnjkwsWEARMavgTcNJFXdySpGhYqUV");
+    const SolveOutcome outcome = SolvePiles(start, Quick());
+    ASSERT_EQ(outcome.verdict, Result::Type::SOLVED);
+    EXPECT_TRUE(fixture::Replay(start, fixture::Texts(outcome.moves)).IsWon());
+}
+
 TEST(SolverSearch, HandMadePositionsGetTheirVerdicts) {
     struct Case {
         const char* name;

@@ -12,6 +12,7 @@
 #include "flow/PopUpPage.h"
 #include "flow/PopupManager.h"
 #include "platform/Announcer.h"
+#include "scenes/MoveAnnouncer.h"
 #include "scenes/GameScene.h"
 #include "scenes/SpokenLabels.h"
 #include "scenes/TableScene.h"
@@ -204,12 +205,11 @@ void KeyboardPlay::PutDown(Tableau* pile) {
     if (!card || !live || !table) return;
     // Putting a card down where it lies lets go of it.
     if (card->tableau() == pile) return Announcer::Say("Put back " + SpokenCardName(*card));
-    if (live->KeyMove(card, pile)) {
+    // A move made is said by the move announcer, as every move is.
+    if (live->KeyMove(card, pile))
         focus_ = {pile, card, {}, focus_.bounds};
-        Announcer::Say("Moved " + SpokenCardLabel(table->objects, *card));
-    } else {
+    else
         Announcer::Say(SpokenCardName(*card) + " cannot go there");
-    }
 }
 
 void KeyboardPlay::SendHome() {
@@ -217,10 +217,7 @@ void KeyboardPlay::SendHome() {
     held_ = {};
     CardBoard* live = board.Get();
     if (!card || !live || !table) return;
-    if (live->KeyHome(card))
-        Announcer::Say("Moved " + SpokenCardLabel(table->objects, *card));
-    else
-        Announcer::Say(SpokenCardName(*card) + " cannot go home");
+    if (!live->KeyHome(card)) Announcer::Say(SpokenCardName(*card) + " cannot go home");
 }
 
 void KeyboardPlay::Draw() {
@@ -229,8 +226,6 @@ void KeyboardPlay::Draw() {
     if (!live || !player || !player->TakesKeys() || !live->objects.stockAndWaste) return;
     held_ = {};
     live->objects.stockAndWaste->Tap();
-    const CardView* drawn = live->objects.waste->LastCard();
-    Announcer::Say(drawn ? "Drew " + SpokenCardName(*drawn) : SpokenPileLabel(live->objects, *live->objects.stock));
 }
 
 void KeyboardPlay::PressMenu(const char* name) {
@@ -271,6 +266,7 @@ KeyboardPlay* BuildKeyboardPlay(GameObject* parent, Table& table, CardBoard& boa
                                 GameObject* menu) {
     GameObject* object = engine::Scene::Get().Create("KeyboardPlay", parent);
     object->transform()->StretchToParent();
+    object->AddComponent<MoveAnnouncer>()->table = &table;
     auto* play = object->AddComponent<KeyboardPlay>();
     play->table = &table;
     play->board = &board;

@@ -3,8 +3,8 @@
 // Space to pick up the focused card with its run and to put it down on the focused pile, A to
 // send it home, D (or Enter on the stock) to draw, Z / Ctrl+Z, H and N for undo, hint and the
 // new-game page, Escape as the back control, and Tab and Enter over the buttons of the front
-// page (or of the bars around the table when no page is open). Each focus change and each move
-// is said through the announcer.
+// page (or of the bars around the table when no page is open). Each focus change, and each move
+// the keys could not make, is said through the announcer (MoveAnnouncer says the moves made).
 #include <string>
 #include <vector>
 

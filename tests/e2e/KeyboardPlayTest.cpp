@@ -207,6 +207,18 @@ TEST_F(KeyboardPlayTest, FocusAndLabelsInTheDumpSayWhatIsThere) {
     EXPECT_EQ(dump.at("focus").at("label"), "Undo, " + std::to_string(dump.at("props").at("undos").get<int>()) + " left");
 }
 
+TEST_F(KeyboardPlayTest, EveryMoveIsSaidWhoeverMadeIt) {
+    GameRun run(saves.path(), GameRun::ReturningPlayer());
+    Deal(run);
+    const TableObjects& table = Objects();
+    run.Script({"tap-stock", "advance 1"});
+    EXPECT_EQ(Announcer::LastSaid(), "Drew " + SpokenCardName(*table.waste->LastCard())) << "a touch on the stock";
+    run.Script({"press Undo", "advance 1.5"});
+    EXPECT_EQ(Announcer::LastSaid(), "Undone");
+    run.Script({"key D", "advance 1"});
+    EXPECT_EQ(Announcer::LastSaid(), "Drew " + SpokenCardName(*table.waste->LastCard())) << "a key";
+}
+
 TEST_F(KeyboardPlayTest, AKeyWithABadNameIsRefusedNamingTheKeys) {
     GameRun run(saves.path(), GameRun::ReturningPlayer());
     for (const char* line : {"key Q", "key", "key Ctrl+", "key Left Right"}) {

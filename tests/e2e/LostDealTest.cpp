@@ -1,7 +1,9 @@
 // The lost-deal banner through the whole game: a table laid out by hand or reached by play that
 // the solver proves lost shows it once the cards rest, a winnable one never does, Undo from it
 // comes back to a winnable table, and neither the tutorial nor the switch turned off shows it.
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "board/CardBoard.h"
@@ -129,6 +131,20 @@ TEST_F(LostDealTest, ALossFoundDuringADragShowsOnlyOnceTheFingerLifts) {
     run.Script({"advance 0.1"});
     EXPECT_EQ(run.Dump().at("winnable"), "no");
     EXPECT_TRUE(BannerShows());
+}
+
+// In the window the frame never waits for the search: the verdict is taken up by a later frame.
+TEST_F(LostDealTest, OnTheRealClockTheVerdictArrivesInALaterFrame) {
+    GameRun run(saves.path(), GameRun::ReturningPlayer());
+    engine::Clock::Get().SetMode(engine::Clock::Mode::Real);
+    LayOut(run, fixture::DeadEnd());
+    for (int frame = 0; frame < 2000 && run.Dump().at("winnable") == "pending"; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        run.Script({"advance 0.02"});
+    }
+    EXPECT_EQ(run.Dump().at("winnable"), "no");
+    EXPECT_TRUE(BannerShows());
+    engine::Clock::Get().SetMode(engine::Clock::Mode::Manual);
 }
 
 TEST_F(LostDealTest, TheSwitchTurnedOffShowsNothing) {

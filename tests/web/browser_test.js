@@ -62,6 +62,14 @@ async function main() {
     assert.equal(canvas[2], `--safe-area ${safeTop},${Math.round(insets.bottom * unitsPerPixel)},0,0`);
     await page.waitForTimeout(2000);
     await page.screenshot({ path: path.join(shots, 'home.png') });
+    const announced = [];
+    for (let i = 0; i < 2; ++i) {
+      await page.keyboard.press('Tab');
+      await page.waitForTimeout(200);
+      announced.push(await page.evaluate(() => document.querySelector('[aria-live]')?.textContent ?? ''));
+    }
+    assert.ok(announced[0] !== '' && announced[1] !== announced[0], `Tab moves the focus and it is said: ${announced}`);
+    await page.screenshot({ path: path.join(shots, 'home-focus.png') });
 
     await touchTap(phone, point(540, canvasHeight / 2 + 150));
     await page.waitForTimeout(3000);

@@ -20,6 +20,7 @@
 #include "app/SdlLibraries.h"
 #include "app/web/BrowserClipboard.h"
 #include "app/web/BrowserPage.h"
+#include "app/web/LiveRegion.h"
 #include "app/web/PictureDownloads.h"
 #include "engine/FrameStep.h"
 #include "engine/io/BakedAssets.h"
@@ -27,6 +28,7 @@
 #include "engine/io/Clock.h"
 #include "engine/io/Sound.h"
 #include "engine/io/Storage.h"
+#include "platform/Announcer.h"
 
 // Links in the helpers SDL2's browser audio needs (SdlAudioHelpers.js).
 extern "C" void solitaire_link_audio_helpers();
@@ -102,6 +104,7 @@ void Start() {
         shell.window->renderer().atlases().SetPictureCheck(app::web::PictureAtHand);
         engine::SetRenderer(&shell.window->renderer());
         shell.parts.buildGame();
+        Announcer::SetSpeaker(app::web::Announce);
         engine::Clipboard::SetBackend(std::make_unique<app::web::BrowserClipboard>());
     } catch (const std::exception& error) {
         std::cerr << "solitaire: " << error.what() << "\n";

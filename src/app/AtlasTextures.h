@@ -36,6 +36,7 @@ public:
     [[nodiscard]] std::size_t loadedCount() const { return textures_.size(); }
     // Required, but its picture is not at hand yet.
     [[nodiscard]] bool IsWaiting(std::string_view atlas) const { return waiting_.contains(atlas); }
+    [[nodiscard]] bool AnyWaiting() const { return !waiting_.empty(); }
 
 private:
     void LoadRequired(const engine::Sprites& sprites);

@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/TextField.h"
 #include "engine/io/Clipboard.h"
+#include "engine/io/Sprites.h"
 
 namespace app {
 namespace {
@@ -65,6 +66,9 @@ DesktopWindow::DesktopWindow(const WindowSettings& settings) {
     if (!sdlRenderer_)
         throw std::runtime_error(std::string("cannot make a renderer for the window: ") + SDL_GetError());
     renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_.get());
+    frames_ = std::make_unique<ChangedFrames>(
+        *renderer_, [] { return engine::Sprites::Get().RequiredGeneration(); },
+        [this] { return renderer_->atlases().AnyWaiting(); });
     FollowWindowSize();
 }
 
@@ -92,6 +96,8 @@ void DesktopWindow::HandleEvent(const SDL_Event& event, const std::function<void
             return;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) FollowWindowSize();
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_EXPOSED)
+                frames_->Invalidate();
             if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) RunBackgroundHook(true);
             if (event.window.event == SDL_WINDOWEVENT_RESTORED) RunBackgroundHook(false);
             break;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/CanvasMapping.h"
+#include "app/ChangedFrames.h"
 #include "app/PointerEvents.h"
 #include "app/SdlPtr.h"
 #include "app/SdlRenderer.h"
@@ -27,6 +28,9 @@ public:
     explicit DesktopWindow(const WindowSettings& settings);
 
     [[nodiscard]] SdlRenderer& renderer() { return *renderer_; }
+    // The game draws through this one: a frame reaches renderer() only when it changed, or when
+    // the window lost its picture (uncovered, resized).
+    [[nodiscard]] ChangedFrames& frames() { return *frames_; }
     [[nodiscard]] SDL_Window* sdl() const { return window_.get(); }
     [[nodiscard]] WindowSize size() const;
     [[nodiscard]] bool open() const { return open_; }
@@ -43,6 +47,7 @@ private:
     WindowPtr window_;
     RendererPtr sdlRenderer_;
     std::unique_ptr<SdlRenderer> renderer_;
+    std::unique_ptr<ChangedFrames> frames_;
     PointerEvents pointers_;
     bool open_ = true;
 };

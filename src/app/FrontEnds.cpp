@@ -108,12 +108,14 @@ struct WindowSound {
     ~WindowSound() { engine::SetSoundBackend(nullptr); }
 };
 
-// What one window front end does each frame, and how it draws its last frame again for a
-// screenshot (the presented frame may be gone from the back buffer).
+// What one window front end does each frame (true when it drew something to present), how it
+// draws its last frame again for a screenshot (the presented frame may be gone from the back
+// buffer), and how long it may sleep after a frame that drew nothing (none: never).
 struct WindowLoop {
-    std::function<void(float dt)> frame;
+    std::function<bool(float dt)> frame;
     std::function<void()> redraw;
     std::function<void(const SDL_Event&)> otherEvents;
+    std::function<double()> idleFor;
 };
 
 int RunInWindow(const AppOptions& options, const std::string& title, std::ostream& err,
@@ -125,9 +127,13 @@ int RunInWindow(const AppOptions& options, const std::string& title, std::ostrea
         DesktopWindow window({.title = title});
         const WindowLoop loop = begin(window);
         FramePacer pacer;
-        while (window.PumpEvents(loop.otherEvents)) {
-            loop.frame(pacer.NextFrame(engine::Clock::Get().targetFrameRate));
-            window.Present();
+        double idleFor = 0;
+        while (true) {
+            const float dt = pacer.NextFrame(engine::Clock::Get().targetFrameRate, idleFor);
+            if (!window.PumpEvents(loop.otherEvents)) break;
+            const bool drawn = loop.frame(dt);
+            if (drawn) window.Present();
+            idleFor = drawn || !loop.idleFor ? 0 : loop.idleFor();
         }
         if (options.screenshot) {
             loop.redraw();
@@ -154,8 +160,11 @@ int RunGallery(const AppOptions& options, std::ostream& err) {
         // Nothing in the gallery needs the back control but leaving.
         Hooks().onBack = PushQuit;
         const auto draw = [gallery, &window] { gallery->Draw(window.renderer(), engine::Scene::Get().canvasSize()); };
-        return WindowLoop{[draw](float) { draw(); }, draw,
-                          [gallery](const SDL_Event& event) { gallery->HandleEvent(event); }};
+        return WindowLoop{[draw](float) {
+                              draw();
+                              return true;
+                          },
+                          draw, [gallery](const SDL_Event& event) { gallery->HandleEvent(event); }, {}};
     });
 }
 
@@ -177,11 +186,14 @@ void AddFpsReadout() {
 
 int RunGameWindow(const AppOptions& options, const std::function<void()>& buildGame, std::ostream& err) {
     const int code = RunInWindow(options, "Solitaire", err, [&buildGame, &options](DesktopWindow& window) {
-        engine::SetRenderer(&window.renderer());
+        engine::SetRenderer(&window.frames());
         if (buildGame) buildGame();
         if (options.showFps) AddFpsReadout();
-        return WindowLoop{[](float dt) { engine::Step(dt); },
-                          [&window] { engine::Scene::Get().Draw(window.renderer()); }, {}};
+        return WindowLoop{[&window](float dt) {
+                              engine::Step(dt);
+                              return window.frames().drawn();
+                          },
+                          [&window] { engine::Scene::Get().Draw(window.renderer()); }, {}, engine::SecondsToNextWork};
     });
     engine::SetRenderer(nullptr);
     return code;

@@ -1,5 +1,7 @@
 #include "engine/FrameStep.h"
 
+#include <algorithm>
+
 #include "engine/core/Input.h"
 #include "engine/core/Renderer.h"
 #include "engine/core/Scene.h"
@@ -39,6 +41,13 @@ void Step(float dt) {
     RunDeferredWork(dt);
     Scene::Get().RemoveDestroyed();
     Scene::Get().Draw(*currentRenderer);
+}
+
+double SecondsToNextWork() {
+    if (Tweens::Get().ActiveCount() > 0) return 0;
+    const double due = std::min({Timers::Get().NextDueTime(), MainThread::Get().NextDueTime(),
+                                 Routines::Get().NextDueTime()});
+    return std::max(0.0, due - Clock::Get().time());
 }
 
 void ResetEngine() {

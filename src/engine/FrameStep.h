@@ -16,6 +16,11 @@ class Renderer;
 // Runs one frame of dt seconds and advances the engine clock by dt.
 void Step(float dt);
 
+// Seconds of game time until the next frame has work to do by the clock: 0 while a tween runs,
+// otherwise until the earliest named timer, queued action or timed routine wait; infinity when
+// nothing is scheduled. Input, component updates and waits on a condition are not foreseen.
+[[nodiscard]] double SecondsToNextWork();
+
 // Puts every engine service back to its fresh state (empty scene, no tweens, no timers, no
 // subscribers, manual clock at zero, and whatever each service registered with RegisterReset:
 // default folders, no stores or sprites loaded, a silent sound back end). Tests call it first so

@@ -46,8 +46,8 @@ LostDealWatch* Build(CardBoard& board, const TableObjects& table, MainMenuDeck& 
     backing->raycastTarget = false;
     engine::Text* message = PopupTemplates::AddText(banner, "Message", Message, MessageSize, {940, 90}, {0, 60});
     message->color = engine::Color::White();
-    AddWay(banner, menu, "Undo", "CommonUI/button_blue", "Undo", "Undo", -220);
-    AddWay(banner, menu, "NewDeal", "CommonUI/button_green", "New deal", "Play", 220);
+    AddWay(banner, menu, "LostUndo", "CommonUI/button_blue", "Undo", "Undo", -220);
+    AddWay(banner, menu, "LostNewDeal", "CommonUI/button_green", "New deal", "Play", 220);
     banner->SetActive(false);
 
     auto* watch = banner->parent()->AddComponent<LostDealWatch>();

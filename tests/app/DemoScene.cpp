@@ -15,6 +15,12 @@
 
 namespace apptest {
 
+app::SdlParts OffscreenVideo() {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    return {.video = true};
+}
+
+
 FreshEngine::FreshEngine() {
     engine::ResetEngine();
     engine::Sprites::Reset();

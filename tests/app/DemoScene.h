@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/SdlLibraries.h"
 #include "engine/core/EventSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Image.h"
@@ -12,6 +13,9 @@
 #include "engine/io/TempFolder.h"
 
 namespace apptest {
+
+// SDL's video part on the offscreen driver, which needs no display (picked before it starts).
+app::SdlParts OffscreenVideo();
 
 // A fresh engine for the test and nothing left behind for the next one.
 class FreshEngine {

@@ -13,12 +13,6 @@
 
 namespace {
 
-// The offscreen driver needs no display; it is picked before SDL's video part starts.
-app::SdlParts OffscreenVideo() {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    return {.video = true};
-}
-
 // Every key press the game hears, by name.
 class KeyRecorder : public engine::Component, public engine::IKeyHandler {
 public:
@@ -50,7 +44,7 @@ protected:
     }
 
     apptest::FreshEngine engine_;
-    app::SdlLibraries libraries_{OffscreenVideo()};
+    app::SdlLibraries libraries_{apptest::OffscreenVideo()};
     app::DesktopWindow window_{{}};
 };
 

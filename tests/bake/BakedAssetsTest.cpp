@@ -6,6 +6,7 @@
 #include "engine/io/WavInfo.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -155,7 +156,7 @@ struct Ink {
 Ink InkInBox(cairo_surface_t* png, const engine::PixelRect& r, int x0, int x1, int y0, int y1)
 {
     constexpr int distance = 150;
-    const Pixel paper = PixelAt(png, r.x + r.w / 2, r.y + 14);
+    const Pixel paper = PixelAt(png, r.x + r.w / 2, r.y + AtShippedSize(r, 14));
     Ink ink;
     for (int y = r.y + y0; y < r.y + y1; ++y)
         for (int x = r.x + x0; x < r.x + x1; ++x) {
@@ -174,7 +175,6 @@ Ink InkInBox(cairo_surface_t* png, const engine::PixelRect& r, int x0, int x1, i
 // small corner index there, too small to read on a phone.
 TEST_F(BakedAssets, FacesShowLargeRankAndSuitInTheVisibleStrip)
 {
-    constexpr int strip = 140, box = 100, margin = 10;
     for (const char* faceSet : {"poker_1", "poker_2", "poker_3", "poker_4", "poker_6", "poker_large_print"}) {
         const engine::AtlasInfo& atlas = *sprites_.FindAtlas(faceSet);
         const Png png = LoadPng(atlas.image);
@@ -183,6 +183,7 @@ TEST_F(BakedAssets, FacesShowLargeRankAndSuitInTheVisibleStrip)
             for (int rank = 0; rank < 13; ++rank) {
                 const std::string name = std::string(faceSet) + "/" + CardName(s, rank);
                 const engine::PixelRect& r = atlas.sprites.at(CardName(s, rank)).rect;
+                const int strip = AtShippedSize(r, 140), box = AtShippedSize(r, 100), margin = AtShippedSize(r, 10);
                 const Ink left = InkInBox(png.get(), r, margin, margin + box, margin, strip);
                 const Ink right = InkInBox(png.get(), r, r.w - margin - box, r.w - margin, margin, strip);
                 const double area = box * (strip - margin);
@@ -202,13 +203,14 @@ namespace {
 // the paper colour sampled in the top margin.
 std::vector<bool> InkRowsInWasteStrip(cairo_surface_t* png, const engine::PixelRect& r)
 {
-    constexpr int strip = 110, depth = 185, distance = 80;
-    const Pixel paper = PixelAt(png, r.x + r.w / 2, r.y + 14);
+    constexpr int distance = 80;
+    const int strip = AtShippedSize(r, 110), depth = AtShippedSize(r, 185);
+    const Pixel paper = PixelAt(png, r.x + r.w / 2, r.y + AtShippedSize(r, 14));
     std::vector<bool> rows;
     // Below the rounded corner, whose border would count as a mark of its own.
-    for (int y = r.y + 24; y < r.y + depth; ++y) {
+    for (int y = r.y + AtShippedSize(r, 24); y < r.y + depth; ++y) {
         int ink = 0;
-        for (int x = r.x + 6; x < r.x + strip; ++x) {
+        for (int x = r.x + AtShippedSize(r, 6); x < r.x + strip; ++x) {
             const Pixel p = PixelAt(png, x, y);
             ink += Distance(p, paper) > distance;
         }
@@ -217,9 +219,9 @@ std::vector<bool> InkRowsInWasteStrip(cairo_surface_t* png, const engine::PixelR
     return rows;
 }
 
-int InkRuns(const std::vector<bool>& rows)
+// Runs of ink rows apart by at least `gap` blank rows.
+int InkRuns(const std::vector<bool>& rows, int gap)
 {
-    constexpr int gap = 4;
     int runs = 0, blank = gap;
     for (const bool ink : rows) {
         if (ink && blank >= gap)
@@ -241,6 +243,6 @@ TEST_F(BakedAssets, FacesShowRankAndSuitInTheWasteStrip)
         const Png png = LoadPng(atlas.image);
         cairo_surface_flush(png.get());
         for (const auto& [sprite, ref] : atlas.sprites)
-            EXPECT_GE(InkRuns(InkRowsInWasteStrip(png.get(), ref.rect)), 2) << faceSet << "/" << sprite;
+            EXPECT_GE(InkRuns(InkRowsInWasteStrip(png.get(), ref.rect), AtShippedSize(ref.rect, 4)), 2) << faceSet << "/" << sprite;
     }
 }

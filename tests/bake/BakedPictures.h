@@ -2,10 +2,12 @@
 // Reading the baked folder in tests: where it is, a card sprite's name, and its atlas pictures'
 // pixels as cairo reads them back.
 #include "deal/CardTypes.h"
+#include "engine/io/Sprites.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -45,6 +47,14 @@ inline Pixel PixelAt(cairo_surface_t* png, int x, int y) {
 // The summed channel distance between two pixels' colours.
 inline int Distance(const Pixel& a, const Pixel& b) {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+
+// The measures of the tests are those of the design, a card 288 pixels wide; the shipped pictures
+// are the same drawing at a smaller size.
+inline constexpr double DesignCardWidth = 288;
+
+inline int AtShippedSize(const engine::PixelRect& r, double designPixels) {
+    return int(std::lround(designPixels * r.w / DesignCardWidth));
 }
 
 }  // namespace bakedtest

@@ -84,7 +84,7 @@ protected:
     }
 
     [[nodiscard]] static Pixel PaperOf(const Picture& face) {
-        return PixelAt(face.png, face.rect.x + face.rect.w / 2, face.rect.y + 14);
+        return PixelAt(face.png, face.rect.x + face.rect.w / 2, face.rect.y + AtShippedSize(face.rect, 14));
     }
 
     // The one colour a suit's pips are filled with: the commonest colour far from the paper on
@@ -158,22 +158,22 @@ int InkHeight(cairo_surface_t* png, const engine::PixelRect& r, Pixel paper, int
     return first < 0 ? 0 : last - first + 1;
 }
 
-// The top 70 units (140 pixels at the baked 2x) stay in view when the next card of a column
+// The top 70 units (140 pixels of the 288-pixel design) stay in view when the next card of a column
 // covers the rest: the large print's rank at the left and suit at the right fill most of it.
 TEST_F(ReadableFaces, LargePrintIndexFillsTheStripLeftInView) {
-    constexpr int strip = 140, box = 90, margin = 14;
-    constexpr int tallest = strip * 3 / 4;
     const std::string_view set = PokeTypeNames[static_cast<std::size_t>(PokeType::poker_large_print)];
     for (int suit = 0; suit < 4; ++suit)
         for (int range = 0; range < 13; ++range) {
             const Picture face = Face(set, suit, range);
             ASSERT_TRUE(face.png);
+            const auto at = [&](double designPixels) { return AtShippedSize(face.rect, designPixels); };
+            const int strip = at(140), box = at(90), margin = at(14), top = at(6), tallest = at(105);
             const Pixel paper = PaperOf(face);
             const int w = face.rect.w;
             SCOPED_TRACE(CardName(suit, range));
             // Rank ink is read above the small suit below it, which starts past the strip.
-            EXPECT_GE(InkHeight(face.png, face.rect, paper, margin, margin + box, 6, strip), tallest) << "rank";
-            EXPECT_GE(InkHeight(face.png, face.rect, paper, w - margin - box, w - margin, 6, strip), tallest) << "suit";
+            EXPECT_GE(InkHeight(face.png, face.rect, paper, margin, margin + box, top, strip), tallest) << "rank";
+            EXPECT_GE(InkHeight(face.png, face.rect, paper, w - margin - box, w - margin, top, strip), tallest) << "suit";
         }
 }
 

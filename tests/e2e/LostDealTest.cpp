@@ -101,7 +101,7 @@ TEST_F(LostDealTest, ALosingMoveOfARealDealShowsTheBannerAndItsUndoTakesItAway) 
     EXPECT_EQ(run.Dump().at("winnable"), "no");
     EXPECT_TRUE(BannerShows());
 
-    run.Script({"press Undo", "advance 1.5"});
+    run.Script({"press LostUndo", "advance 1.5"});
     const nlohmann::json undone = run.Dump();
     EXPECT_EQ(undone.at("undo"), 0) << "the banner's Undo took the move back";
     EXPECT_EQ(undone.at("winnable"), "yes");
@@ -112,7 +112,7 @@ TEST_F(LostDealTest, NewDealOnTheBannerOpensTheNewGamePage) {
     GameRun run(saves.path(), GameRun::ReturningPlayer());
     LayOut(run, fixture::DeadEnd());
     ASSERT_TRUE(BannerShows());
-    run.Script({"press NewDeal", "advance 1"});
+    run.Script({"press LostNewDeal", "advance 1"});
     const nlohmann::json popups = run.Dump().at("popups");
     EXPECT_NE(std::find(popups.begin(), popups.end(), "NEWGAME_MENU"), popups.end()) << popups.dump();
 }
@@ -131,6 +131,20 @@ TEST_F(LostDealTest, ALossFoundDuringADragShowsOnlyOnceTheFingerLifts) {
     run.Script({"advance 0.1"});
     EXPECT_EQ(run.Dump().at("winnable"), "no");
     EXPECT_TRUE(BannerShows());
+}
+
+// The wand on the seven of hearts' column lays out the cards hidden under it, the black seven
+// among them, and the table can be won again: the verdict follows the table, not the last move.
+TEST_F(LostDealTest, AWandUseIsJudgedAnew) {
+    GameDriverOptions options = GameRun::ReturningPlayer();
+    options.deal = LosableCode;
+    GameRun run(saves.path(), options);
+    run.Script(Start);
+    run.Script(LosingMove);
+    ASSERT_TRUE(BannerShows());
+    run.Script({"press MagicWand", "advance 0.5", "tap-card 7H", "advance 4"});
+    EXPECT_EQ(run.Dump().at("winnable"), "yes");
+    EXPECT_FALSE(BannerShows());
 }
 
 // In the window the frame never waits for the search: the verdict is taken up by a later frame.

@@ -307,9 +307,9 @@ JobResult BakeBacks(const BakeSources& sources)
         const BackDesign& d = Designs[i];
         const std::string name(CardBackGroundNames[size_t(d.id)]);
         if (d.pattern == Pattern::Deck)
-            atlas.Add(name, DeckCards(sources.decks / d.deck).Render("back", CardPixelWidth, CardPixelHeight));
+            atlas.Add(name, ShippedCard(DeckCards(sources.decks / d.deck).Render("back", CardPixelWidth, CardPixelHeight)));
         else
-            atlas.Add(name, DrawBack(d, int(i)));
+            atlas.Add(name, ShippedCard(DrawBack(d, int(i))));
     }
     return Finish(atlas, sources);
 }

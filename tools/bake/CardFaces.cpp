@@ -164,3 +164,8 @@ Surface WithOwnIndex(Surface face, CardSuit suit, CardRange range)
     DrawIndex(ctx.get(), StandardIndex, suit, range, IsRed(suit) ? red : black);
     return face;
 }
+
+Surface ShippedCard(const Surface& card)
+{
+    return ScaledToFit(card, ShippedCardWidth, ShippedCardHeight);
+}

@@ -63,7 +63,7 @@ JobResult BakeSet(const FaceSet& set, const BakeSources& sources, DrawCard&& dra
     Atlas atlas(name);
     for (int s = 0; s < 4; ++s)
         for (int r = 0; r < 13; ++r)
-            atlas.Add(CardSpriteName(CardSuit(s), CardRange(r)), draw(CardSuit(s), CardRange(r)));
+            atlas.Add(CardSpriteName(CardSuit(s), CardRange(r)), ShippedCard(draw(CardSuit(s), CardRange(r))));
     std::vector<Thumbnail> thumbs;
     // The four-colour set's ace is a club, so its preview shows three of its four inks, none black.
     const CardSuit ace = set.type == PokeType::poker_four_colour ? CardSuit::Club : CardSuit::Spade;

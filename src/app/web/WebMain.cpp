@@ -78,7 +78,8 @@ void Frame() {
     const double dt = std::min(now - shell.lastFrame, LongestFrame);
     shell.lastFrame = now;
     engine::Step(static_cast<float>(dt));
-    shell.window->Present();
+    // A callback that draws nothing leaves the canvas as it is, at no cost.
+    if (shell.window->frames().drawn()) shell.window->Present();
     FollowFrameRate(shell);
     if (now - shell.lastSave >= SaveInterval) {
         shell.lastSave = now;
@@ -102,7 +103,7 @@ void Start() {
         shell.window = std::make_unique<app::DesktopWindow>(
             app::WindowSettings{"Solitaire", static_cast<int>(width), static_cast<int>(height)});
         shell.window->renderer().atlases().SetPictureCheck(app::web::PictureAtHand);
-        engine::SetRenderer(&shell.window->renderer());
+        engine::SetRenderer(&shell.window->frames());
         shell.parts.buildGame();
         Announcer::SetSpeaker(app::web::Announce);
         engine::Clipboard::SetBackend(std::make_unique<app::web::BrowserClipboard>());

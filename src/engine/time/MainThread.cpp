@@ -1,6 +1,7 @@
 #include "engine/time/MainThread.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/io/Clock.h"
 #include "engine/time/Guarded.h"
@@ -55,6 +56,15 @@ void MainThread::RunDue() {
 std::size_t MainThread::PendingCount() const {
     std::lock_guard lock(mutex_);
     return incoming_.size() + pending_.size();
+}
+
+double MainThread::NextDueTime() const {
+    const double now = Clock::Get().time();
+    double earliest = std::numeric_limits<double>::infinity();
+    std::lock_guard lock(mutex_);
+    for (const Pending& p : incoming_) earliest = std::min(earliest, p.stamped ? p.due : now + p.delay);
+    for (const Pending& p : pending_) earliest = std::min(earliest, p.due);
+    return earliest;
 }
 
 void MainThread::Reset() {

@@ -26,6 +26,9 @@ public:
     void RunDue();
     // Actions not run yet, from every thread.
     [[nodiscard]] std::size_t PendingCount() const;
+    // The game time the earliest waiting action is due at (now for one posted from another
+    // thread); infinity when none waits.
+    [[nodiscard]] double NextDueTime() const;
     // Drops every waiting action and makes the calling thread the main thread.
     void Reset();
 

@@ -1,6 +1,7 @@
 #include "engine/time/Routine.h"
 
 #include <algorithm>
+#include <limits>
 #include <exception>
 
 #include "engine/io/Clock.h"
@@ -115,6 +116,18 @@ bool Routines::IsRunning(RoutineId id) const {
 std::size_t Routines::Count() const {
     return std::count_if(entries_.begin(), entries_.end(),
                          [](const auto& e) { return !e->stopped && !e->host.Expired(); });
+}
+
+double Routines::NextDueTime() const {
+    const Clock& clock = Clock::Get();
+    double earliest = std::numeric_limits<double>::infinity();
+    for (const auto& e : entries_) {
+        if (e->stopped || e->host.Expired() || !e->routine) continue;
+        const auto& promise = e->routine.promise();
+        if (clock.frameCount() < promise.resumeFrame) earliest = std::min(earliest, clock.time());
+        if (promise.resumeAt > 0) earliest = std::min(earliest, promise.resumeAt);
+    }
+    return earliest;
 }
 
 void Routines::RunDue() {

@@ -128,6 +128,9 @@ public:
     void StopAll(const Component* host);
     [[nodiscard]] bool IsRunning(RoutineId id) const;
     [[nodiscard]] std::size_t Count() const;
+    // The game time the earliest timed wait ends at (now for a wait of frames); infinity when
+    // none does. Waits for a condition or a request end whenever it holds, so they have no time.
+    [[nodiscard]] double NextDueTime() const;
 
     void RunDue();
     void Reset();

@@ -1,6 +1,7 @@
 #include "engine/time/Timers.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/io/Clock.h"
 #include "engine/io/Log.h"
@@ -99,6 +100,13 @@ void Timers::RunDue() {
 std::size_t Timers::Count() const {
     return std::count_if(timers_.begin(), timers_.end(),
                          [](const Timer& t) { return !t.cancelled && !t.component.Expired(); });
+}
+
+double Timers::NextDueTime() const {
+    double earliest = std::numeric_limits<double>::infinity();
+    for (const Timer& t : timers_)
+        if (!t.cancelled && !t.component.Expired()) earliest = std::min(earliest, t.due);
+    return earliest;
 }
 
 void Timers::Reset() {

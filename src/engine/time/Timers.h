@@ -32,6 +32,8 @@ public:
     void RunDue();
     // Live scheduled timers.
     [[nodiscard]] std::size_t Count() const;
+    // The game time the earliest live timer is due at; infinity when none is scheduled.
+    [[nodiscard]] double NextDueTime() const;
     void Reset();
 
 private:

@@ -1,6 +1,8 @@
 // The browser build on a phone-sized headless browser: the bytes downloaded before the first
-// frame (as gzip would send them), the time from navigation to the first drawn frame, and the
-// script time of one frame of a dealt table. Run after scripts/setup.sh:
+// frame (as gzip would send them), the time from navigation to the first drawn frame, the
+// script time of one frame of a dealt table, and the game's memory at its peak (the WebAssembly
+// memory only grows, so its size is the most the game's heap ever held). Run after
+// scripts/setup.sh:
 //
 //   node bench/web_first_frame.js [build/web/site]
 'use strict';
@@ -54,9 +56,11 @@ async function main() {
     await touchTap(phone, { x: viewport.width / 2, y: viewport.height / 2 + 150 / (1080 / viewport.width) });
     await phone.page.waitForTimeout(3000);
     const frame = await scriptTimePerFrame(phone, 3);
+    const wasmBytes = await phone.page.evaluate(() => (window.Module.HEAPU8 ? window.Module.HEAPU8.length : 0));
     console.log(`downloaded before the first frame: ${(compressedBytes(names) / 1e6).toFixed(2)} MB compressed (${names.join(', ')})`);
     console.log(`navigation to the first frame:     ${(timing.firstFrame / 1000).toFixed(2)} s`);
     console.log(`script time of a dealt table:      ${frame.toFixed(2)} ms a frame`);
+    console.log(`the game's memory at its peak:     ${(wasmBytes / 1048576).toFixed(1)} MB of WebAssembly memory`);
   } finally {
     await phone.browser.close();
     server.stop();

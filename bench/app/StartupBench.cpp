@@ -9,13 +9,24 @@
 //   BM_WindowToFirstFrame    in one process: SDL started, window opened, the default theme's
 //                            atlases loaded and a table of cards drawn and presented
 //   BM_DefaultThemeResident  resident memory (VmRSS) with the default theme's atlases loaded
+//   BM_GameProcessHomePage   the game itself in its window (offscreen video): its peak resident
+//                            memory (VmHWM) once the home page is up, and the share of a core it
+//                            takes while the home page stands still. /software draws through
+//                            SDL's software renderer, as a phone's shared graphics memory holds
+//                            the textures in the process; /opengl through SDL's default, here
+//                            OpenGL on the machine's software rasteriser, whose own code and
+//                            buffers count too
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -36,23 +47,40 @@ namespace {
 
 const std::string Program = std::string(SOLITAIRE_BINARY_DIR) + "/bin/solitaire";
 
-// Runs the program with stdin from /dev/null and waits for it; false when it could not start or
-// did not exit with 0.
-bool RunProgram(std::vector<std::string> args) {
+// Starts the program with stdin from /dev/null (and its output dropped when `quiet`), with
+// `env` in front of this process's environment; 0 when it could not start.
+pid_t StartProgram(std::vector<std::string> args, std::vector<std::string> env = {}, bool quiet = false) {
     args.insert(args.begin(), Program);
     std::vector<char*> argv;
     for (auto& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (auto& entry : env) envp.push_back(entry.data());
+    for (char** entry = environ; *entry; ++entry) envp.push_back(*entry);
+    envp.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    if (quiet) {
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    }
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, Program.c_str(), &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&pid, Program.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return false;
+    return spawned == 0 ? pid : 0;
+}
+
+bool ExitedWell(pid_t pid) {
     int status = 0;
     waitpid(pid, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Runs the program and waits for it; false when it could not start or did not exit with 0.
+bool RunProgram(std::vector<std::string> args) {
+    const pid_t pid = StartProgram(std::move(args));
+    return pid != 0 && ExitedWell(pid);
 }
 
 void BM_ProcessToFirstFrame(benchmark::State& state) {
@@ -134,11 +162,28 @@ void BM_WindowToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-double ResidentMegabytes() {
-    std::ifstream status("/proc/self/status");
+// A memory figure of /proc/<process>/status ("VmRSS", "VmHWM") in megabytes.
+double StatusMegabytes(const std::string& process, const std::string& field) {
+    std::ifstream status("/proc/" + process + "/status");
     for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+        if (line.starts_with(field + ":")) return std::stod(line.substr(field.size() + 1)) / 1024;
     return 0;
+}
+
+double ResidentMegabytes() { return StatusMegabytes("self", "VmRSS"); }
+
+// Seconds of CPU the process has used so far, all its threads together.
+double CpuSeconds(pid_t pid) {
+    std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat;
+    std::getline(file, stat);
+    // The fields after the command name, which is in parentheses and may hold spaces.
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::vector<std::string> values;
+    for (std::string value; fields >> value;) values.push_back(value);
+    if (values.size() < 13) return 0;
+    // utime and stime are the 14th and 15th fields of the line, the 12th and 13th after the name.
+    return static_cast<double>(std::stoll(values[11]) + std::stoll(values[12])) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 void BM_DefaultThemeResident(benchmark::State& state) {
@@ -155,6 +200,37 @@ void BM_DefaultThemeResident(benchmark::State& state) {
     state.counters["atlases"] = static_cast<double>(offscreen.window().renderer().atlases().loadedCount());
 }
 BENCHMARK(BM_DefaultThemeResident)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// How long the home page is given to come up, and how long it is then watched standing still.
+constexpr auto StartUp = std::chrono::seconds(4);
+constexpr auto Still = std::chrono::seconds(5);
+
+void BM_GameProcessHomePage(benchmark::State& state, const char* renderDriver) {
+    for (auto _ : state) {
+        engine::TempFolder saves("bench-app-home");
+        std::vector<std::string> env{"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"};
+        if (std::string_view(renderDriver) == "software") {
+            env.push_back("SDL_RENDER_DRIVER=software");
+            // Otherwise the window's own surface goes through an OpenGL texture all the same.
+            env.push_back("SDL_FRAMEBUFFER_ACCELERATION=0");
+        }
+        const pid_t pid = StartProgram({"--save-dir", saves.path().string()}, env, true);
+        if (pid == 0) return state.SkipWithError("the game did not start");
+        std::this_thread::sleep_for(StartUp);
+        const double cpuBefore = CpuSeconds(pid);
+        const auto watchedFrom = std::chrono::steady_clock::now();
+        std::this_thread::sleep_for(Still);
+        const double cpu = CpuSeconds(pid) - cpuBefore;
+        const double watched = std::chrono::duration<double>(std::chrono::steady_clock::now() - watchedFrom).count();
+        const double peak = StatusMegabytes(std::to_string(pid), "VmHWM");
+        kill(pid, SIGINT);
+        if (!ExitedWell(pid)) state.SkipWithError("the game did not close cleanly");
+        state.counters["peak_rss_MB"] = peak;
+        state.counters["idle_cpu_percent"] = 100 * cpu / watched;
+    }
+}
+BENCHMARK_CAPTURE(BM_GameProcessHomePage, software, "software")->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_GameProcessHomePage, opengl, "default")->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace
 

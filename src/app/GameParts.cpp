@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "app/FrontEndHooks.h"
 #include "app/HeadlessDriver.h"
@@ -88,6 +89,8 @@ void PushQuit() {
 
 void BuildGameInWindow(GameRunOptions& run) {
     if (!run.adsGiven) run.game.ads = true;
+    // The window deals the code once; headless, every Winning deal keeps decoding it.
+    run.game.startDeal = std::exchange(run.game.deal, std::nullopt);
     if (const auto error = StartGameScene(run.game)) throw std::runtime_error(*error);
     engine::Clipboard::SetBackend(std::make_unique<SdlClipboard>());
     Hooks().onQuit = GameScene::OnQuit;

@@ -39,6 +39,10 @@ struct BoardTutorialHooks {
     std::function<void()> HideHand;
     // Starts the tutorial at its welcome step.
     std::function<void()> ShowWelcome;
+    // The step showing, -1 while no lesson shows; and the lesson shown again from a step, for
+    // its table brought back after a restart.
+    std::function<int()> CurrentStep;
+    std::function<void(int step)> ShowFrom;
     // Whether a move from one pile onto another (the stock onto the waste for a draw) may be
     // made now: while the tutorial shows, only the move it teaches.
     std::function<bool(const Tableau* from, const Tableau* to)> Allows;

@@ -145,6 +145,11 @@ void CardBoard::StartPuzzle() {
         throw;
     }
     audio->IsMute = mute;
+    // The lesson's table is kept like a deal's, so a restart brings it back at its step.
+    deal = {};
+    deal.code = CodeOnTable();
+    used = {};
+    inPlay_ = true;
     CallHook(hooks.tutorial.ShowWelcome);
 }
 

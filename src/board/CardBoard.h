@@ -188,6 +188,9 @@ private:
     void WatchUndo();
     [[nodiscard]] std::vector<std::pair<std::string, Tableau*>> NamedPiles() const;
     [[nodiscard]] Tableau* PileNamed(const std::string& name) const;
+    // Every card on the table as a deal code, pile after pile: the lesson's layout is no dealt
+    // code, but its table is kept with one.
+    [[nodiscard]] std::string CodeOnTable() const;
 
     // Reads, once per deal, whether this win is the day's first; the win time is written after.
     void NoteFirstWin();

@@ -9,6 +9,7 @@
 #include "board/FoundationDeck.h"
 #include "data/DataManager.h"
 #include "deal/CardName.h"
+#include "deal/CardSerializer.h"
 #include "deal/ChessData.h"
 #include "deal/Configs.h"
 #include "engine/time/Timers.h"
@@ -61,6 +62,13 @@ bool CardBoard::AtRest() const {
     return lying == static_cast<int>(ChessData::Instance()->Cards.size());
 }
 
+std::string CardBoard::CodeOnTable() const {
+    std::string code;
+    for (const auto& [name, pile] : NamedPiles())
+        for (const CardView* card : pile->cards) code += CardSerializer::CardToAlphabet(card->Data());
+    return code;
+}
+
 CurrentDeal CardBoard::Snapshot() const {
     CurrentDeal saved;
     saved.id = deal.id;
@@ -87,6 +95,7 @@ CurrentDeal CardBoard::Snapshot() const {
     saved.usedHint = used.hint;
     saved.usedUndo = used.undo;
     saved.usedWand = used.wand;
+    saved.tutorialStep = hooks.tutorial.CurrentStep ? hooks.tutorial.CurrentStep() : -1;
     return saved;
 }
 
@@ -121,8 +130,12 @@ void CardBoard::Resume(const CurrentDeal& saved) {
     BeginTiming = saved.started;
     if (topBanner) topBanner->Continue(saved.moves, saved.clock, saved.started);
     inPlay_ = true;
-    // The menu bar opens as after a deal; a table with every card face up offers the collect.
-    if (!CardRoot->GetCloseCards().empty()) UBus::Post(UBusEventType::PROPDECK_ENABLE);
+    // The lesson keeps the menu bar out of view until it ends; any other table opens it as after
+    // a deal. A table with every card face up offers the collect.
+    if (saved.tutorialStep >= 0)
+        CallHook(hooks.tutorial.ShowFrom, saved.tutorialStep);
+    else if (!CardRoot->GetCloseCards().empty())
+        UBus::Post(UBusEventType::PROPDECK_ENABLE);
     OfferCollectWhenAllOpen();
     ScheduleAutoHint(DealHintDelay);
 }

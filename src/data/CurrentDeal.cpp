@@ -35,6 +35,8 @@ CurrentDeal ReadFields(const json& fields) {
     deal.usedHint = fields.at("UsedHint").get<bool>();
     deal.usedUndo = fields.at("UsedUndo").get<bool>();
     deal.usedWand = fields.at("UsedWand").get<bool>();
+    // Tables kept before the lesson was kept are no lesson.
+    deal.tutorialStep = fields.contains("TutorialStep") ? ReadInt(fields, "TutorialStep") : -1;
     return deal;
 }
 
@@ -71,5 +73,6 @@ void to_json(json& out, const CurrentDeal& deal) {
            {"Piles", std::move(piles)}, {"Undo", std::move(undo)},
            {"Moves", deal.moves},       {"Clock", deal.clock},
            {"Started", deal.started},   {"UsedHint", deal.usedHint},
-           {"UsedUndo", deal.usedUndo}, {"UsedWand", deal.usedWand}};
+           {"UsedUndo", deal.usedUndo}, {"UsedWand", deal.usedWand},
+           {"TutorialStep", deal.tutorialStep}};
 }

@@ -22,6 +22,8 @@ struct CurrentDeal {
     static constexpr int CurrentVersion = 1;
     static constexpr std::size_t PileCount = 13;
     static constexpr std::size_t MaxUndo = 5;
+    // The lesson's steps run from 0 (its welcome) to this one.
+    static constexpr int LastTutorialStep = 13;
 
     // One pile, bottom card first; cards named as the driver names them, "#" before a face-down one.
     struct Pile {
@@ -55,6 +57,8 @@ struct CurrentDeal {
     bool usedHint = false;
     bool usedUndo = false;
     bool usedWand = false;
+    // The step the lesson was at when the table is the tutorial's, -1 for any other deal.
+    int tutorialStep = -1;
 
     // "stock", "waste", "foundation0"-"foundation3", "column0"-"column6".
     [[nodiscard]] static const std::vector<std::string>& PileNames();

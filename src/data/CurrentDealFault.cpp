@@ -106,6 +106,7 @@ std::optional<std::string> CurrentDeal::FindFault() const {
     if (static_cast<int>(kind) < 0 || kind > GameType::Journey) return std::string("unknown deal kind");
     if (auto fault = CardSerializer::FindCodeFault(code)) return "deal code: " + *fault;
     if (moves < 0 || !std::isfinite(clock) || clock < 0) return std::string("negative or broken counters");
+    if (tutorialStep < -1 || tutorialStep > LastTutorialStep) return "unknown tutorial step " + std::to_string(tutorialStep);
     auto table = ReadPiles(*this);
     if (auto* fault = std::get_if<std::string>(&table)) return *fault;
     return UndoFault(undo, std::move(std::get<Piles>(table)));

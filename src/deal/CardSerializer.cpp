@@ -64,6 +64,11 @@ std::vector<CardDataPtr> CardSerializer::CanonicalCards() {
     return cards;
 }
 
+std::optional<std::string> CardSerializer::CodeRefusal(std::string_view code) {
+    if (const auto fault = FindCodeFault(code)) return "Not a deal code: " + *fault;
+    return std::nullopt;
+}
+
 std::optional<std::string> CardSerializer::FindCodeFault(std::string_view code) {
     if (code.size() != Alphabet.size())
         return "has " + std::to_string(code.size()) + " letters instead of 52";

@@ -23,6 +23,8 @@ public:
     // Whether code is a valid deal code: 52 letters of the alphabet, each exactly once. Otherwise
     // names the first fault (length, foreign letter or repeated letter, with its position).
     [[nodiscard]] static std::optional<std::string> FindCodeFault(std::string_view code);
+    // The line a player reads for a refused code, the same wherever the code was given.
+    [[nodiscard]] static std::optional<std::string> CodeRefusal(std::string_view code);
 
     // Decodes content against paramIn (52 cards in canonical order); paramOut holds the same
     // records, not copies. No content, or content not 52 long, gives a shuffle instead. Any

@@ -126,6 +126,15 @@ void GameManager::StartDealByCode(const std::string& code) {
     HideResultPage();
 }
 
+void GameManager::OpenDealByCode(const std::string& code) {
+    if (popupMananger && popupMananger->WidgetPopUp(PopupWidget::HOME_PAGE))
+        popupMananger->PopHide(PopupWidget::HOME_PAGE, false);
+    TarnADManager::Instance()->ShowBanner();
+    ShowTable(true);
+    ResumeKeptDeal();
+    StartDealByCode(code);
+}
+
 void GameManager::KeepDeal() {
     if (dealKeeper) dealKeeper->KeepNow();
 }

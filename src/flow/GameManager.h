@@ -61,6 +61,9 @@ public:
     void StartDailyDeal();
     // A deal given by its code (checked by the caller), outside the difficulty layers.
     void StartDealByCode(const std::string& code);
+    // The same from the home page at start-up (a code from the command line): the deal left
+    // unfinished is brought back first, so it is booked as abandoned like any deal replaced.
+    void OpenDealByCode(const std::string& code);
     // The back control: acts on the front page as its close or cancel control; on the bare table
     // of a deal still in play, opens the pause page. Nothing while an ad shows.
     void OnBack();

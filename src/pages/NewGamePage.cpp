@@ -87,8 +87,8 @@ void NewGamePage::OnMenuClick(const std::string& evt) {
 
 void NewGamePage::PlayCode() {
     const std::string code = CodeField ? CodeField->text() : std::string();
-    if (const auto fault = CardSerializer::FindCodeFault(code)) {
-        if (CodeMessage) CodeMessage->text = "Not a deal code: " + *fault;
+    if (const auto refusal = CardSerializer::CodeRefusal(code)) {
+        if (CodeMessage) CodeMessage->text = *refusal;
         return;
     }
     if (CodeMessage) CodeMessage->text.clear();

@@ -7,6 +7,7 @@
 #include "board/CardBoard.h"
 #include "board/CardDeck.h"
 #include "board/FoundationDeck.h"
+#include "data/CurrentDeal.h"
 #include "data/DataManager.h"
 #include "engine/core/Canvas.h"
 #include "engine/core/CanvasGroup.h"
@@ -21,6 +22,9 @@
 #include "table/CardView.h"
 #include "table/FlipsTableau.h"
 #include "table/StarterTableau.h"
+
+// A kept lesson names its step by number.
+static_assert(CurrentDeal::LastTutorialStep == static_cast<int>(Tutorial::Step::King));
 
 namespace {
 

@@ -117,7 +117,7 @@ std::variant<RecordSet, std::string> ParseSet(std::string_view text, const std::
 json DefaultFields(const RecordSlot& record) { return record.roundTrip(json::object()); }
 
 std::optional<std::string> CheckDealCode(std::string_view code) {
-    if (const auto fault = CardSerializer::FindCodeFault(code)) return "--deal " + Quoted(code) + ": " + *fault;
+    if (const auto refusal = CardSerializer::CodeRefusal(code)) return "--deal " + Quoted(code) + ": " + *refusal;
     return std::nullopt;
 }
 
@@ -203,7 +203,9 @@ json DumpRecords() {
 }
 
 void RegisterGameOptions(const GameOptionHost& host, GameDriverOptions& options) {
-    host.addOption("deal", "CODE", "every new Winning deal decodes this 52-letter deal code",
+    host.addOption("deal", "CODE",
+                   "deals this 52-letter deal code once, outside the difficulty layers (headless: every new "
+                   "Winning deal decodes it)",
                    [&options](std::string_view code) {
                        auto error = CheckDealCode(code);
                        if (!error) options.deal = std::string(code);
@@ -243,7 +245,7 @@ std::optional<std::string> ApplyGameOptions(const GameDriverOptions& options) {
 
 std::optional<std::string> StartGameScene(const GameDriverOptions& options) {
     if (auto error = ApplyGameOptions(options)) return error;
-    GameScene::Build({.ads = options.ads});
+    GameScene::Build({.ads = options.ads, .dealCode = options.startDeal});
     return std::nullopt;
 }
 

@@ -15,8 +15,12 @@
 #include "scenes/TableDriver.h"
 
 struct GameDriverOptions {
-    // Every new Winning deal decodes this instead of its configured code.
+    // Every new Winning deal decodes this instead of its configured code (the headless --deal,
+    // which the scripted tests lean on).
     std::optional<std::string> deal;
+    // Dealt once by its code when loading is done, outside the difficulty layers, as the new-game
+    // page's code field deals it (the window's --deal).
+    std::optional<std::string> startDeal;
     // "RECORD.FIELD=VALUE" in the order given; RECORD is game, theme, roulette or stage.
     std::vector<std::string> sets;
     // The headless run plays without ads unless asked.

@@ -122,6 +122,14 @@ GameObject* PoolManager(GameObject* parent) {
     return pool;
 }
 
+// After whatever else the hand-over runs, so the home page it opened is the one left.
+void DealWhenLoaded(LoadingPage& page, std::string code) {
+    page.Loaded = [before = std::move(page.Loaded), code = std::move(code)] {
+        if (before) before();
+        if (GameManager* manager = FindGameManager()) manager->OpenDealByCode(code);
+    };
+}
+
 void AddLoadingLook(GameObject* object, LoadingPage& page) {
     object->AddComponent<engine::Image>()->color = LoadingColor;
     engine::Text* progressText = PopupTemplates::AddText(object, "Progress", "Loading...", 64, {800, 120}, {0, -300});
@@ -183,6 +191,7 @@ LoadingPage* Build(const GameSceneOptions& options) {
     page->PoolManager = PoolManager;
     page->PreLoading = PreLoading(options);
     AnalyticsWiring::Start(*page);
+    if (options.dealCode) DealWhenLoaded(*page, *options.dealCode);
     AddLoadingLook(object, *page);
 
     GameObject* welcomeLayer = Stretched(canvas, "WelcomeLayer");

@@ -3,6 +3,9 @@
 // shared services, the effects pool and the play area (table, board, menus, tutorial, effects,
 // popups) at its own pace; and what the front end calls when the player steps back, the app
 // goes to the background or the process is asked to stop.
+#include <optional>
+#include <string>
+
 namespace engine {
 class GameObject;
 }
@@ -12,6 +15,8 @@ class LoadingPage;
 struct GameSceneOptions {
     // Without ads nothing stands in for the ad manager: no banner, no interstitial, no reward.
     bool ads = true;
+    // A checked deal code dealt as loading hands over, in place of the home page.
+    std::optional<std::string> dealCode;
 };
 
 namespace GameScene {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/AtlasUse.h"
@@ -13,6 +14,7 @@
 #include "engine/core/Text.h"
 #include "engine/core/Toggle.h"
 #include "engine/time/Animator.h"
+#include "pages/DailyCalendar.h"
 #include "pages/ExpProgress.h"
 #include "pages/HomePage.h"
 #include "engine/core/TextField.h"
@@ -43,7 +45,13 @@ constexpr engine::Color LightText{1, 1, 1, 1};
 constexpr float TitleSize = 64;
 constexpr float BodySize = 48;
 constexpr Vec2 MenuButtonSize{800, 130};
-constexpr Vec2 NewGameMenuSize{960, 1300};
+// Tall enough for the won days' calendar between the level strip and the deal buttons.
+constexpr Vec2 NewGameMenuSize{960, 1745};
+constexpr Vec2 CalendarSize{900, 540};
+constexpr Vec2 CalendarCell{124, 64};
+// Measured from the menu's edges, since the menu is placed by its bottom edge.
+constexpr float FromBottom(float distance) { return distance - NewGameMenuSize.y / 2; }
+constexpr float FromTop(float distance) { return NewGameMenuSize.y / 2 - distance; }
 constexpr Vec2 CloseSize{110, 110};
 // The settings sheet grows with its rows: a title strip and margins, then a row per switch.
 constexpr float SettingSheetBase = 210;
@@ -82,7 +90,7 @@ engine::RectTransform* Edge(engine::GameObject* page, const char* name, Vec2 anc
 // "Play a deal by code": the field, its button and the line that names a refused code's fault,
 // below the menu's buttons.
 void AddCodeField(engine::GameObject* menu, ::NewGamePage& page) {
-    engine::Image* box = AddImage(menu, "CodeField", "", {600, 90}, {-110, -545});
+    engine::Image* box = AddImage(menu, "CodeField", "", {600, 90}, {-110, FromBottom(105)});
     box->color = {1, 1, 1, 1};
     box->raycastTarget = true;
     auto* field = box->gameObject()->AddComponent<engine::TextField>();
@@ -92,13 +100,51 @@ void AddCodeField(engine::GameObject* menu, ::NewGamePage& page) {
     field->label->color = DarkText;
     field->SetText("");
     page.CodeField = field;
-    engine::Button* play = AddButton(menu, "PlayCode", "CommonUI/button_green", "Play", {200, 90}, {310, -545});
+    engine::Button* play = AddButton(menu, "PlayCode", "CommonUI/button_green", "Play", {200, 90}, {310, FromBottom(105)});
     engine::Handle<::NewGamePage> handle(&page);
     play->onClick.AddListener([handle] {
         if (::NewGamePage* live = handle.Get()) live->OnMenuClick("Code");
     });
-    page.CodeMessage = AddText(menu, "CodeMessage", "", 24, {900, 50}, {0, -615});
+    page.CodeMessage = AddText(menu, "CodeMessage", "", 24, {900, 50}, {0, FromBottom(35)});
     page.CodeMessage->color = {0.75f, 0.1f, 0.1f, 1};
+}
+
+// One day of the calendar: the won mark and today's outline behind its number.
+DailyCalendar::Day AddCalendarDay(engine::GameObject* grid, int index) {
+    const Vec2 at{(static_cast<float>(index % 7) - 3) * CalendarCell.x, 105 - static_cast<float>(index / 7) * CalendarCell.y};
+    DailyCalendar::Day day;
+    day.cell = grid->AddChild("Day" + std::to_string(index));
+    day.cell->transform()->SetSizeDelta(CalendarCell);
+    day.cell->transform()->SetAnchoredPosition(at);
+    day.won = AddImage(day.cell, "Won", "CommonUI/badge_green", {62, 62})->gameObject();
+    day.today = AddImage(day.cell, "Today", "CommonUI/calendar_today", CalendarCell)->gameObject();
+    day.number = AddText(day.cell, "Number", "", 34, CalendarCell);
+    return day;
+}
+
+// The won days of the daily deal, below the level strip: the month with its arrows, the
+// weekdays, then six weeks of days.
+void AddCalendar(engine::GameObject* menu) {
+    engine::RectTransform* rect = Edge(menu, "Calendar", {0.5f, 1}, CalendarSize);
+    rect->SetAnchoredPosition({0, -440});
+    engine::GameObject* grid = rect->gameObject();
+    auto* calendar = grid->AddComponent<DailyCalendar>();
+    calendar->Title = AddText(grid, "Month", "", BodySize, {560, 90}, {0, 225});
+    calendar->Title->color = DarkText;
+    calendar->Title->bold = true;
+    for (const auto& [name, icon, x] : {std::tuple{"Previous", "CommonUI/icon_previous", -380.f},
+                                        std::tuple{"Next", "CommonUI/icon_next", 380.f}}) {
+        engine::Button* turn = NamedButton(grid, calendar, &DailyCalendar::OnClick, name, "CommonUI/button_round", "",
+                                           {100, 100}, {x, 225});
+        AddImage(turn->gameObject(), "Icon", icon, {80, 80});
+    }
+    for (int i = 0; i < 7; ++i) {
+        engine::Text* weekday = AddText(grid, DailyCalendar::WeekdayNames[static_cast<std::size_t>(i)],
+                                        DailyCalendar::WeekdayNames[static_cast<std::size_t>(i)], 28, CalendarCell,
+                                        {(static_cast<float>(i) - 3) * CalendarCell.x, 160});
+        weekday->color = {0.55f, 0.5f, 0.45f, 1};
+    }
+    for (int i = 0; i < DailyCalendar::Cells; ++i) calendar->Days.push_back(AddCalendarDay(grid, i));
 }
 
 engine::Button* CloseButton(engine::GameObject* panel, Vec2 position) {
@@ -144,7 +190,7 @@ engine::GameObject* NewGamePage(engine::GameObject* parent) {
     page->PopupBorder = page->Menu;
     engine::GameObject* menu = page->Menu->gameObject();
     PopupTemplates::AddPanelPicture(menu);
-    AddText(menu, "Title", "New Game", TitleSize, {700, 100}, {0, 450})->color = DarkText;
+    AddText(menu, "Title", "New Game", TitleSize, {700, 100}, {0, FromTop(200)})->color = DarkText;
 
     // The strip drops into the panel below the title: measured from the panel's top edge, so the
     // page's slide ends with the player's level inside the panel, not over the cards.
@@ -155,12 +201,14 @@ engine::GameObject* NewGamePage(engine::GameObject* parent) {
 
     using Handler = void (::NewGamePage::*)(const std::string&);
     const Handler onClick = &::NewGamePage::OnMenuClick;
-    NamedButton(menu, page, onClick, "Daily", "CommonUI/button_purple", "Daily Deal", MenuButtonSize, {0, 20});
-    NamedButton(menu, page, onClick, "Winning", "CommonUI/button_green", "Winnable Deal", MenuButtonSize, {0, -125});
-    NamedButton(menu, page, onClick, "Random", "CommonUI/button_blue", "Random Deal", MenuButtonSize, {0, -270});
-    NamedButton(menu, page, onClick, "Replay", "CommonUI/button_orange", "Replay", MenuButtonSize, {0, -415});
+    AddCalendar(menu);
+    NamedButton(menu, page, onClick, "Daily", "CommonUI/button_purple", "Daily Deal", MenuButtonSize, {0, FromBottom(670)});
+    NamedButton(menu, page, onClick, "Winning", "CommonUI/button_green", "Winnable Deal", MenuButtonSize,
+                {0, FromBottom(525)});
+    NamedButton(menu, page, onClick, "Random", "CommonUI/button_blue", "Random Deal", MenuButtonSize, {0, FromBottom(380)});
+    NamedButton(menu, page, onClick, "Replay", "CommonUI/button_orange", "Replay", MenuButtonSize, {0, FromBottom(235)});
     AddCodeField(menu, *page);
-    page->ClosedButton = CloseButton(menu, {420, 470});
+    page->ClosedButton = CloseButton(menu, {420, FromTop(180)});
     return object;
 }
 

@@ -102,6 +102,13 @@ void Connect(Tutorial& tutorial, CardBoard& board) {
     board.hooks.tutorial.ShowWelcome = [handle] {
         if (Tutorial* live = handle.Get()) live->Show(Tutorial::Step::Welcome);
     };
+    board.hooks.tutorial.CurrentStep = [handle] {
+        const Tutorial* live = handle.Get();
+        return live && live->IsShowing() ? static_cast<int>(live->step) : -1;
+    };
+    board.hooks.tutorial.ShowFrom = [handle](int step) {
+        if (Tutorial* live = handle.Get()) live->Show(static_cast<Tutorial::Step>(step));
+    };
     board.hooks.tutorial.Allows = [handle](const Tableau* from, const Tableau* to) {
         const Tutorial* live = handle.Get();
         return !live || live->Allows(from, to);

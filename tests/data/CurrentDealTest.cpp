@@ -64,6 +64,20 @@ TEST(CurrentDealTest, APlayedTableIsKeptAndReadsBackAsItWas) {
     EXPECT_EQ(Stored(std::get<CurrentDeal>(loaded)), Stored(deal));
 }
 
+TEST(CurrentDealTest, TheLessonsStepIsKeptAndATableKeptBeforeItWasIsNoLesson) {
+    CurrentDeal lesson = Played();
+    lesson.tutorialStep = 3;
+    const CurrentDeal::Loaded loaded = CurrentDeal::Read(Stored(lesson));
+    ASSERT_TRUE(std::holds_alternative<CurrentDeal>(loaded)) << std::get<std::string>(loaded);
+    EXPECT_EQ(std::get<CurrentDeal>(loaded).tutorialStep, 3);
+
+    nlohmann::json older = Stored(lesson);
+    older["fields"].erase("TutorialStep");
+    const CurrentDeal::Loaded old = CurrentDeal::Read(older);
+    ASSERT_TRUE(std::holds_alternative<CurrentDeal>(old)) << std::get<std::string>(old);
+    EXPECT_EQ(std::get<CurrentDeal>(old).tutorialStep, -1);
+}
+
 TEST(CurrentDealTest, ATableThatCouldNotHaveBeenPlayedIsRefusedNamingTheFault) {
     const FaultCase cases[] = {
         {"a card twice", [](CurrentDeal& d) { Pile(d, "column0").front() = "3C"; }, "card 3C twice"},
@@ -84,6 +98,7 @@ TEST(CurrentDealTest, ATableThatCouldNotHaveBeenPlayedIsRefusedNamingTheFault) {
          "a move to take back names no cards or an unknown pile"},
         {"six undos", [](CurrentDeal& d) { d.undo.insert(d.undo.begin(), 4, d.undo.front()); },
          "more than 5 moves to take back"},
+        {"a step past the lesson", [](CurrentDeal& d) { d.tutorialStep = 14; }, "unknown tutorial step 14"},
     };
     for (const FaultCase& c : cases) {
         CurrentDeal deal = Played();

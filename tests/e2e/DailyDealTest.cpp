@@ -1,7 +1,10 @@
 #include <string>
+#include <vector>
 
 #include "e2e/GameRun.h"
+#include "engine/core/Scene.h"
 #include "engine/io/TempFolder.h"
+#include "pages/DailyCalendar.h"
 
 namespace {
 
@@ -53,4 +56,13 @@ TEST(DailyDealTest, ReplayingTheDayDealsItAgainAndAWinMarksTheDay) {
     const nlohmann::json won = run.Dump();
     EXPECT_EQ(won.at("stats").at("DailyWins"), nlohmann::json::array({"2026-12-23"}));
     EXPECT_EQ(won.at("records").at("stage").at("WinStreak"), layers.at("WinStreak")) << "a daily win is not a layer win";
+
+    run.Script({"advance 10", "press Continue", "advance 3", "press Play", "advance 1"});
+    const auto* calendar = engine::Scene::Get().FindObjectOfType<DailyCalendar>();
+    ASSERT_NE(calendar, nullptr) << "the new-game page shows the calendar";
+    EXPECT_EQ(calendar->Title->text, "December 2026");
+    std::vector<std::string> marked;
+    for (const DailyCalendar::Day& day : calendar->Days)
+        if (day.cell->activeInHierarchy() && day.won->activeSelf()) marked.push_back(day.number->text);
+    EXPECT_EQ(marked, std::vector<std::string>{"23"});
 }

@@ -118,6 +118,7 @@ TEST_F(KeptDealTest, ADealKilledMidwayComesBackAsItWasAndIsWonOnce) {
     EXPECT_EQ(resumed.at("piles"), atKill.at("piles"));
     EXPECT_EQ(resumed.at("moves"), atKill.at("moves"));
     EXPECT_EQ(resumed.at("undo"), atKill.at("undo"));
+    EXPECT_EQ(resumed.at("props"), atKill.at("props"));
     // The clock kept at the last completed move, running on from there for the second since.
     EXPECT_EQ(resumed.at("clock").at("text"), TimeCounter::Format(keptClock + 1));
 
@@ -227,4 +228,31 @@ TEST_F(KeptDealTest, ACodeCopiedFromThePausePageAndTypedIntoTheNewGameFieldDeals
     EXPECT_EQ(dealt.at("deal").at("code"), copied);
     EXPECT_EQ(dealt.at("piles"), first.at("piles"));
     EXPECT_EQ(dealt.at("records").at("stage").at("QLayerProcess"), layers.at("QLayerProcess")) << "the layers are left alone";
+}
+
+// The lesson's table was never kept: a new player who left mid-lesson met it again from the
+// welcome, on a table that no longer fitted its steps.
+TEST_F(KeptDealTest, ATutorialLeftMidwayComesBackAtItsStepAndGoesOnFromThere) {
+    nlohmann::json left;
+    {
+        GameRun run(saves.path(), {});
+        run.Script({"advance 1.5", "press Play", "advance 2.5"});
+        ASSERT_EQ(run.Dump().at("tutorial"), "One");
+        run.Script({"drag-card QC column2", "advance 2", "tap-card JD", "advance 2"});
+        left = run.Dump();
+        ASSERT_EQ(left.at("tutorial"), "Three");
+        run.Stop();
+    }
+    GameRun run(saves.path(), {});
+    run.Script({"advance 1.5", "press Play", "advance 2"});
+    const nlohmann::json resumed = run.Dump();
+    EXPECT_EQ(resumed.at("tutorial"), "Three");
+    EXPECT_EQ(resumed.at("piles"), left.at("piles"));
+    EXPECT_EQ(resumed.at("moves"), left.at("moves"));
+    EXPECT_EQ(resumed.at("props"), left.at("props")) << "the menu bar stays out of the lesson";
+
+    run.Script({"tap-stock", "advance 1"});
+    EXPECT_EQ(run.Dump().at("piles"), left.at("piles")) << "only the step's own move is taken";
+    run.Script({"tap-card AS", "advance 2"});
+    EXPECT_EQ(run.Dump().at("tutorial"), "Four");
 }

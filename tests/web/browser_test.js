@@ -1,9 +1,11 @@
 // The browser build end to end, in a real headless browser at a phone's size (390 x 844 CSS
 // pixels at 3x, touch, a notch and a home bar through the safe-area insets): the page loads with
 // no console error, the home page shows, Play opens the lesson, the lesson's moves are made with
-// touches (drags and taps), the records survive a reload, and the page loads again offline from
-// its worker's cache. Screenshots of the home page, the dealt table and the result go to the
-// screenshot folder.
+// touches (drags and taps), the result page follows the win, the records survive a reload, a desk
+// left out of the first download arrives when chosen, and the page loads again offline from its
+// worker's cache, the pictures of the other themes with it. A deal's code is copied to the
+// browser's clipboard and a pasted code is dealt. Screenshots of the home page, the
+// dealt table, the result page and the chosen desk go to the screenshot folder.
 //
 // usage: node browser_test.js SITE_FOLDER SCREENSHOT_FOLDER
 'use strict';
@@ -47,6 +49,73 @@ async function readRecords(page) {
   return page.evaluate(() => JSON.parse(new TextDecoder().decode(Module.FS.readFile('/records/save.json'))).game.fields);
 }
 
+// The crowns are paid as the result page opens, and the game saves within seconds.
+async function waitForCrownsAbove(page, crowns) {
+  await page.waitForFunction((before) => {
+    try {
+      return JSON.parse(new TextDecoder().decode(Module.FS.readFile('/records/save.json'))).game.fields.CrownCount > before;
+    } catch (error) {
+      return false;
+    }
+  }, crowns, { timeout: 60000, polling: 500 });
+}
+
+async function readCurrentDeal(page) {
+  return page.evaluate(() => JSON.parse(new TextDecoder().decode(Module.FS.readFile('/records/save.json'))).current.fields);
+}
+
+// From the home page to the table, whose pause page's code goes to the browser's clipboard on a
+// tap; a code pasted with Ctrl+V into the new-game page's field deals that code.
+async function copyAndPasteDealCodes(phone) {
+  const { page } = phone;
+  const [code, closePause] = [point(540, canvasHeight / 2 + 438), point(908, canvasHeight / 2 - 490)];
+  // At this size the ad banner covers most of the code field's row: the touches go to its top edge.
+  const [homePlay, menuPlay, codeField, playCode] = [point(540, canvasHeight / 2 + 150), point(89, canvasHeight - 260),
+    point(432, canvasHeight - 163), point(847, canvasHeight - 163)];
+  await touchTap(phone, homePlay);
+  await page.waitForTimeout(2500);
+  await page.evaluate(() => history.back());
+  await page.waitForTimeout(1500);
+  await touchTap(phone, code);
+  await page.waitForTimeout(500);
+  const dealt = await readCurrentDeal(page);
+  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), dealt.Code, 'the code tapped is on the clipboard');
+  await touchTap(phone, closePause);
+  await page.waitForTimeout(1000);
+
+  // Reversed, the code is another deal's.
+  const other = [...dealt.Code].reverse().join('');
+  await page.evaluate((text) => navigator.clipboard.writeText(text), other);
+  await touchTap(phone, menuPlay);
+  await page.waitForTimeout(2500);
+  await touchTap(phone, codeField);
+  await page.waitForTimeout(1000);
+  await page.keyboard.press('Control+V');
+  await page.waitForTimeout(1000);
+  await touchTap(phone, playCode);
+  await page.waitForFunction((wanted) => {
+    const records = JSON.parse(new TextDecoder().decode(Module.FS.readFile('/records/save.json')));
+    return records.current && records.current.fields.Code === wanted;
+  }, other, { timeout: 15000, polling: 500 });
+}
+
+// The theme page, from the table's menu bar: its blue desk is not in the first download; its
+// picture is fetched once the desk is chosen, and the preview shows it.
+async function chooseADeskNotYetDownloaded(phone, shots) {
+  const { page } = phone;
+  const desk = '/baked/atlas/desk_bg_3.png';
+  assert.equal(await page.evaluate((file) => Module.FS.analyzePath(file).exists, desk), false, 'the blue desk is left for later');
+  const [themeButton, blueDesk, cancel] = [point(269, canvasHeight - 260), point(470, 700), point(320, canvasHeight - 410)];
+  await touchTap(phone, themeButton);
+  await page.waitForTimeout(1500);
+  await touchTap(phone, blueDesk);
+  await page.waitForFunction((file) => Module.FS.analyzePath(file).exists, desk, { timeout: 20000 });
+  await page.waitForTimeout(1000);
+  await page.screenshot({ path: path.join(shots, 'desk-preview.png') });
+  await touchTap(phone, cancel);
+  await page.waitForTimeout(1000);
+}
+
 async function main() {
   if (!site || !fs.existsSync(path.join(site, 'solitaire.wasm')))
     throw new Error(`no browser build in ${site}: run scripts/setup.sh (it builds the site)`);
@@ -54,6 +123,7 @@ async function main() {
   const server = await startServer(site);
   const phone = await launchPhone(viewport, insets);
   const { page } = phone;
+  await phone.context.grantPermissions(['clipboard-read', 'clipboard-write']);
   try {
     await page.goto(server.url);
     await waitForFirstFrame(page);
@@ -79,7 +149,9 @@ async function main() {
       await page.waitForTimeout(1500);
     }
     await touchTap(phone, point(540, canvasHeight - 250));
-    await page.waitForTimeout(12000);
+    await waitForCrownsAbove(page, 0);
+    // The result's rows and buttons fade in after it opens.
+    await page.waitForTimeout(4000);
     await page.screenshot({ path: path.join(shots, 'result.png') });
     const played = await readRecords(page);
     assert.notEqual(played.LastWinTime, 0, 'the lesson is won once its taught moves are made');
@@ -92,12 +164,16 @@ async function main() {
     assert.ok(reloaded.CrownCount >= played.CrownCount, 'the crowns stay after a reload');
     await page.waitForTimeout(1500);
     await page.screenshot({ path: path.join(shots, 'home-after-reload.png') });
+    await copyAndPasteDealCodes(phone);
+    await chooseADeskNotYetDownloaded(phone, shots);
 
     await page.evaluate(() => navigator.serviceWorker.ready);
     await phone.context.setOffline(true);
     await page.reload();
     await waitForFirstFrame(page);
     assert.ok(await page.evaluate(() => navigator.serviceWorker.controller !== null), 'the worker serves the page');
+    const later = await page.evaluate(() => fetch('baked/atlas/poker_2.png').then((response) => response.ok));
+    assert.ok(later, 'a card set not yet downloaded is at hand offline');
     assert.deepEqual(phone.errors, [], 'no console errors');
     console.log('browser test passed; screenshots in ' + shots);
   } finally {

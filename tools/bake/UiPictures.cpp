@@ -378,6 +378,8 @@ std::vector<UiPicture> Pictures()
         {"hint_frame", 180, 236, Frame(Hex(0xFFEB3B), 6, 4)},
         {"hint_glow", 180, 236, Glow(Hex(0x80DEEA))},
         {"pile_selected", 180, 236, Frame(Hex(0x4FC3F7), 5, 2)},
+        // Drawn at the calendar cell's own size, so the line keeps its width.
+        {"calendar_today", 124, 64, Frame(Hex(0xE53935), 5, 0)},
         {"card_shadow", 300, 412, CardShadow},
         {"empty_card", CardPixelWidth, CardPixelHeight, EmptySlot("A", nullptr)},
         {"empty_king_card", CardPixelWidth, CardPixelHeight, EmptySlot("K", nullptr)},
@@ -409,7 +411,8 @@ std::vector<UiPicture> Pictures()
         {"icon_daily", "today"},         {"icon_random", "shuffle"},       {"icon_winning", "emoji_events"},
         {"icon_ad", "ondemand_video"},   {"icon_lock", "lock"},            {"icon_time", "access_time"},
         {"icon_moves", "swap_horiz"},    {"icon_gift", "card_giftcard"},   {"icon_star", "star"},
-        {"icon_auto_collect", "flash_on"}, {"icon_stock_recycle", "refresh"},
+        {"icon_auto_collect", "flash_on"}, {"icon_stock_recycle", "refresh"}, {"icon_previous", "chevron_left"},
+        {"icon_next", "chevron_right"},
     };
     for (const auto& [name, glyph] : icons)
         list.push_back({name, 128, 128, Icon(glyph, white)});

@@ -26,7 +26,12 @@ EM_JS(void, solitaire_copy_text, (const char* chars), {
     else bySelection();
 });
 
+// SDL keeps every key with Ctrl from the page, a paste among them, so Ctrl+V (Cmd+V) is taken
+// from it first.
 EM_JS(void, solitaire_listen_for_pastes, (), {
+    window.addEventListener('keydown', (event) => {
+        if ((event.ctrlKey || event.metaKey) && event.key.toLowerCase() === 'v') event.stopImmediatePropagation();
+    }, true);
     document.addEventListener('paste', (event) => {
         const text = event.clipboardData ? event.clipboardData.getData('text/plain') : "";
         if (!text) return;

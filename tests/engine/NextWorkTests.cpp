@@ -72,7 +72,7 @@ TEST_P(NextWorkTest, SleepsUntilTheEarliestScheduledWork) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Schedules, NextWorkTest, ::testing::ValuesIn(Cases),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& testCase) { return testCase.param.name; });
 
 TEST(NextWork, WorkOfADestroyedHostIsNotWaitedFor) {
     ResetEngine();

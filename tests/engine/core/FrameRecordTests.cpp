@@ -74,7 +74,7 @@ TEST_P(FrameRecordChange, MakesTheFramesDiffer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryField, FrameRecordChange, ::testing::ValuesIn(Changes),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& testCase) { return testCase.param.name; });
 
 TEST(FrameRecord, TheSameFrameTwiceIsEqualThoughItsTextsAreCopiesElsewhere) {
     // The second frame's names and runs live in other strings than the first's.

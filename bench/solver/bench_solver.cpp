@@ -1,11 +1,14 @@
 // The solver on random deals from a fixed seed, on one thread and on all of them sharing each
 // deal: how many it decides, how fast, and how much memory it takes. SOLVER_BENCH_DEALS
 // (default 1000) and SOLVER_BENCH_TIMEOUT_MS (default 10000) make a quicker run possible;
-// SOLVER_BENCH_SEED picks another set of deals.
+// SOLVER_BENCH_SEED picks another set of deals. SOLVER_BENCH_NODES gives each deal a budget of
+// search nodes in place of the clock, so that the shares do not depend on how busy the machine
+// is (one thread only: with more, the budget is spent in a different order each run).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -36,6 +39,10 @@ void RandomDeals(benchmark::State& state) {
     const std::uint64_t seed = EnvNumber("SOLVER_BENCH_SEED", 20240607);
     SolveLimits limits;
     limits.timeoutMs = static_cast<int>(EnvNumber("SOLVER_BENCH_TIMEOUT_MS", 10000));
+    if (const std::uint64_t nodes = EnvNumber("SOLVER_BENCH_NODES", 0); nodes > 0) {
+        limits.maxNodes = nodes;
+        limits.timeoutMs = INT32_MAX;
+    }
     limits.threads = static_cast<int>(state.range(0));
     for (auto _ : state) {
         std::vector<double> ms;

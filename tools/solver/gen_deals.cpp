@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -13,7 +12,6 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -27,7 +25,7 @@ namespace {
 
 constexpr const char* Usage = R"(usage: gen-deals --out DIR [options]
 Writes DIR/carddata.json (deal ids 1001-1837) and DIR/dynamic.json (the difficulty-layer rows).
-The same seed and options give the same tables on every machine.
+On one thread (the default) the same seed and options give the same tables on every machine.
 
 Every deal is a random shuffle that the solver proves winnable (its solution is replayed card
 by card); a deal the solver cannot decide within the node budget is skipped. The deals are then
@@ -46,7 +44,10 @@ options:
   --seed N          seed of the random deals (default 1)
   --playouts N      games of the human-like player per deal (default 64)
   --max-nodes N     solver budget per deal, in search nodes (default 3000000)
-  --threads N       worker threads (default 2)
+  --threads N       threads sharing the search of each deal (default 1); with more than one
+                    the threads' interleaving decides which win is found first, so the shorter-
+                    solution tie-break and a deal that needs nearly the whole budget may come
+                    out otherwise from run to run
   --help            this text
 )";
 
@@ -59,7 +60,7 @@ struct Options {
     std::uint64_t seed = 1;
     int playouts = 64;
     std::uint64_t maxNodes = 3'000'000;
-    int threads = 2;
+    int threads = 1;
 };
 
 struct Graded {
@@ -91,6 +92,7 @@ Graded Grade(const Options& options, std::uint64_t index) {
     SolveLimits limits;
     limits.timeoutMs = INT32_MAX;  // the node budget decides, so that every machine agrees
     limits.maxNodes = options.maxNodes;
+    limits.threads = options.threads;
     const SolveOutcome outcome = SolvePiles(start, limits);
     if (outcome.verdict != Result::Type::SOLVED) return deal;
     PlayPiles replay = start;
@@ -101,22 +103,13 @@ Graded Grade(const Options& options, std::uint64_t index) {
     return deal;
 }
 
-// Grades candidates in batches on worker threads until enough winnable ones stand in a row
-// from the first candidate on; the batch order, not the threads, decides which deals count.
+// Grades candidates in order until enough of them are winnable.
 std::vector<Graded> CollectDeals(const Options& options) {
     std::vector<Graded> winnable;
-    for (std::uint64_t batchStart = 0; static_cast<int>(winnable.size()) < DealCount; batchStart += 128) {
-        std::vector<Graded> batch(128);
-        std::atomic<std::size_t> next{0};
-        std::vector<std::thread> workers;
-        for (int t = 0; t < options.threads; ++t)
-            workers.emplace_back([&] {
-                for (std::size_t i; (i = next++) < batch.size();) batch[i] = Grade(options, batchStart + i);
-            });
-        for (auto& worker : workers) worker.join();
-        for (auto& deal : batch)
-            if (deal.winnable && static_cast<int>(winnable.size()) < DealCount) winnable.push_back(std::move(deal));
-        std::cerr << "gen-deals: " << winnable.size() << " winnable deals from " << batchStart + batch.size() << " shuffles\n";
+    for (std::uint64_t index = 0; static_cast<int>(winnable.size()) < DealCount; ++index) {
+        Graded deal = Grade(options, index);
+        if (deal.winnable) winnable.push_back(std::move(deal));
+        if ((index + 1) % 128 == 0) std::cerr << "gen-deals: " << winnable.size() << " winnable deals from " << index + 1 << " shuffles\n";
     }
     std::stable_sort(winnable.begin(), winnable.end(), [](const Graded& a, const Graded& b) {
         if (a.grade.winRate != b.grade.winRate) return a.grade.winRate > b.grade.winRate;

@@ -221,6 +221,7 @@ private:
         if (static_cast<int>(frames.size()) > stats.maxDepth) stats.maxDepth = static_cast<int>(frames.size());
         GenerateMoves(position, due, shared.limits.pruning, moves);
         keys.clear();
+        covers.clear();
         for (std::size_t i = begin; i < moves.size(); ++i) {
             if (auto verdict = CheckLimits()) return verdict;
             Position child = position;
@@ -229,9 +230,10 @@ private:
             if (IsWin(child)) return Result::Type::SOLVED;
             line.resize(mark);
             keys.push_back(SeenKey(child, next));
+            covers.push_back(next.kind == Due::Kind::None || !shared.limits.pruning.freeCoversDue ? Key{} : SeenKey(child, {}));
         }
         added.resize(keys.size());
-        shared.seen.AddAll(keys, added, index);
+        shared.seen.AddAll(keys, covers, added, index);
         std::size_t kept = begin;
         for (std::size_t i = 0; i < keys.size(); ++i)
             if (added[i] != 0 && !OnWalk(keys[i])) moves[kept++] = moves[begin + i];
@@ -324,6 +326,8 @@ private:
     std::vector<SearchMove> moves;
     std::vector<SearchMove> line;
     std::vector<Key> keys;              // of the moves of the position being entered
+    // ... of the same positions free of what is due, which search all their moves and more
+    std::vector<Key> covers;
     std::vector<std::uint8_t> added;    // ... and whether each was new to the seen-set
     Stats stats;
     std::uint64_t unflushed = 0;

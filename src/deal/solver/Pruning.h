@@ -17,6 +17,9 @@ struct Pruning {
     bool frozenCards = true;
     // Of several empty columns a King tries only the first: the others give the same position.
     bool oneEmptyColumn = true;
+    // A position that owes its next move to a setup move is not searched when the same position
+    // free of it has been: that search tries all of its moves and more.
+    bool freeCoversDue = true;
 };
 
 }  // namespace search

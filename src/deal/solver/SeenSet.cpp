@@ -71,12 +71,33 @@ SeenSet::Insert SeenSet::Add(const Key& key, int thread) {
     }
 }
 
-void SeenSet::AddAll(std::span<const Key> keys, std::span<std::uint8_t> added, int thread) {
-    Enter(thread);
+void SeenSet::Prefetch(const Key& key) const {
+    __builtin_prefetch(&slots[static_cast<std::size_t>(key.a) & (slotCount.load(std::memory_order_relaxed) - 1)]);
+}
+
+// Keys are never separated from their home slot by a free one, so a free slot ends the search.
+bool SeenSet::Contains(const Key& key) const {
     const std::size_t mask = slotCount.load(std::memory_order_relaxed) - 1;
-    for (const Key& key : keys) __builtin_prefetch(&slots[static_cast<std::size_t>(key.a) & mask]);
+    const std::size_t home = static_cast<std::size_t>(key.a) & mask;
+    for (std::size_t i = 0; i < Window; ++i) {
+        const Slot& slot = slots[(home + i) & mask];
+        const std::uint64_t b = slot.b.load(std::memory_order_acquire);
+        if (b == 0) return false;
+        if (b == key.b && slot.a.load(std::memory_order_acquire) == key.a) return true;
+    }
+    return false;
+}
+
+void SeenSet::AddAll(std::span<const Key> keys, std::span<const Key> covers, std::span<std::uint8_t> added, int thread) {
+    Enter(thread);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        Prefetch(keys[i]);
+        if (covers[i].b != 0) Prefetch(covers[i]);
+    }
+    for (std::size_t i = 0; i < keys.size(); ++i) added[i] = covers[i].b != 0 && Contains(covers[i]) ? 0 : 2;
     Leave(thread);
-    for (std::size_t i = 0; i < keys.size(); ++i) added[i] = Add(keys[i], thread) == Insert::Added ? 1 : 0;
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        if (added[i] != 0) added[i] = Add(keys[i], thread) == Insert::Added ? 1 : 0;
 }
 
 void SeenSet::Grow(std::size_t seenSlots, int thread) {

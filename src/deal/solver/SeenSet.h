@@ -23,8 +23,9 @@ public:
     enum class Insert { Added, Present };
     [[nodiscard]] Insert Add(const Key& key, int thread);
     // Adds several keys, their slots fetched from memory together; `added[i]` says whether
-    // keys[i] was new.
-    void AddAll(std::span<const Key> keys, std::span<std::uint8_t> added, int thread);
+    // keys[i] was new. A key whose cover (covers[i], unless zero) is in the set already is left
+    // out as not new: the search of the cover takes in all of the key's.
+    void AddAll(std::span<const Key> keys, std::span<const Key> covers, std::span<std::uint8_t> added, int thread);
     [[nodiscard]] std::size_t Bytes() const { return slotCount.load() * sizeof(Slot); }
     [[nodiscard]] std::uint64_t Forgotten() const { return forgotten.load(std::memory_order_relaxed); }
 
@@ -39,6 +40,8 @@ private:
     static_assert(sizeof(Slot) == SlotBytes);
     enum class Probe { Added, Present, Full };
     [[nodiscard]] Probe TryAdd(const Key& key);
+    [[nodiscard]] bool Contains(const Key& key) const;
+    void Prefetch(const Key& key) const;
     void Evict(const Key& key);
     // Doubling moves every key, so it waits until no other thread is inside the table.
     void Grow(std::size_t seenSlots, int thread);

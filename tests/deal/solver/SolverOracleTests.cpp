@@ -21,7 +21,8 @@ const std::vector<Rule>& Rules() {
                                             {"setup needs use", &search::Pruning::setupNeedsUse},
                                             {"setup served at once", &search::Pruning::setupServedAtOnce},
                                             {"frozen cards", &search::Pruning::frozenCards},
-                                            {"one empty column", &search::Pruning::oneEmptyColumn}};
+                                            {"one empty column", &search::Pruning::oneEmptyColumn},
+                                            {"free covers due", &search::Pruning::freeCoversDue}};
     return rules;
 }
 

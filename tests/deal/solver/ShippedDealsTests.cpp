@@ -1,0 +1,36 @@
+// The deal table the game ships is made of deals the solver proved winnable: the search as it
+// is now must still win them, with lines that replay on the table. Every eighth deal keeps the
+// test short; build/bin/klondike-solve --deal-table re-proves all of them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "deal/solver/AutoSolve.h"
+#include "deal/solver/PilesFixture.h"
+
+namespace {
+
+std::vector<std::string> ShippedCodes() {
+    std::ifstream file(std::filesystem::path(SOLITAIRE_SOURCE_DIR) / "assets/Json/Config/Core/carddata.json");
+    const nlohmann::json rows = nlohmann::json::parse(file);
+    std::vector<std::string> codes;
+    for (const auto& row : rows) codes.push_back(row.at("CardArray").get<std::string>());
+    return codes;
+}
+
+TEST(ShippedDeals, EveryEighthDealOfTheTableIsStillWon) {
+    const std::vector<std::string> codes = ShippedCodes();
+    ASSERT_GT(codes.size(), 800u);
+    SolveLimits limits;
+    limits.maxNodes = 2'000'000;  // a budget, not a clock: the same verdicts on every machine
+    for (std::size_t i = 0; i < codes.size(); i += 8) {
+        const PlayPiles start = PlayPiles::FromDealCode(codes[i]);
+        const SolveOutcome outcome = SolvePiles(start, limits);
+        ASSERT_EQ(outcome.verdict, Result::Type::SOLVED) << codes[i];
+        EXPECT_TRUE(fixture::Replay(start, fixture::Texts(outcome.moves)).IsWon()) << codes[i];
+    }
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 #include <istream>
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
 

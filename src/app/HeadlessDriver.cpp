@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <istream>
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <variant>
 

@@ -1,5 +1,7 @@
 #include "board/BoardState.h"
 
+#include <nlohmann/json.hpp>
+
 #include "board/ActionRecord.h"
 #include "board/CardBoard.h"
 #include "data/DealStats.h"

@@ -70,6 +70,4 @@ void ResetEngine() {
 
 void SetRenderer(Renderer* renderer) { currentRenderer = renderer ? renderer : &nullRenderer; }
 
-Renderer& CurrentRenderer() { return *currentRenderer; }
-
 }  // namespace engine

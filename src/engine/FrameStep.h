@@ -29,6 +29,5 @@ void ResetEngine();
 
 // Where step 6 draws; null restores the null renderer. The renderer is not owned.
 void SetRenderer(Renderer* renderer);
-[[nodiscard]] Renderer& CurrentRenderer();
 
 }  // namespace engine

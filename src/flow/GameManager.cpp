@@ -131,7 +131,9 @@ void GameManager::OpenDealByCode(const std::string& code) {
         popupMananger->PopHide(PopupWidget::HOME_PAGE, false);
     TarnADManager::Instance()->ShowBanner();
     ShowTable(true);
-    ResumeKeptDeal();
+    // A lesson left midway books nothing, and its overlay must not stay over the code's deal.
+    const auto kept = CurrentDealStore::Load();
+    if (kept && kept->tutorialStep < 0) ResumeKeptDeal();
     StartDealByCode(code);
 }
 

@@ -62,7 +62,8 @@ public:
     // A deal given by its code (checked by the caller), outside the difficulty layers.
     void StartDealByCode(const std::string& code);
     // The same from the home page at start-up (a code from the command line): the deal left
-    // unfinished is brought back first, so it is booked as abandoned like any deal replaced.
+    // unfinished is brought back first, so it is booked as abandoned like any deal replaced; a
+    // lesson left unfinished is dropped.
     void OpenDealByCode(const std::string& code);
     // The back control: acts on the front page as its close or cancel control; on the bare table
     // of a deal still in play, opens the pause page. Nothing while an ad shows.

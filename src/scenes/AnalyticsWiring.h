@@ -2,7 +2,7 @@
 // Joins the analytics to the game: the board's deal start, win and user-property slots, the prop
 // and level-up slots, the A/B variant and the analytics manager at start-up, and the first-open
 // report at the end of loading. Also the driver's "analytics" dump section.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 class CardBoard;
 class LoadingPage;

@@ -1,5 +1,6 @@
 #include "scenes/EffectTemplates.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/core/Canvas.h"

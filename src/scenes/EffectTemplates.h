@@ -2,7 +2,7 @@
 // The object trees of the table's effects: the card-effect layer with one particle effect per
 // card effect of the theme, the win celebration's layer with the touch area that ends it, and
 // the registry of named motion curves.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/GameObject.h"
 #include "table/EffectManager.h"

@@ -1,6 +1,7 @@
 #include "scenes/KeyDriver.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"

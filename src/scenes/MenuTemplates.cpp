@@ -1,6 +1,7 @@
 #include "scenes/MenuTemplates.h"
 
 #include <array>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 

@@ -3,7 +3,7 @@
 // and the clock, the prop offer and the win banner, laid out for the 1080-unit portrait canvas;
 // the win banner's clip; and the dump sections of the clock and the props.
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <vector>
 
 #include "engine/core/Math.h"

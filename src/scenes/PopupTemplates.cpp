@@ -1,5 +1,6 @@
 #include "scenes/PopupTemplates.h"
 
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "engine/core/Button.h"

@@ -1,5 +1,6 @@
 #include "scenes/TutorialTemplates.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "board/CardBoard.h"

@@ -3,7 +3,7 @@
 // panel with its typed text, and the tapping hand above everything on the table; its wiring to
 // the board; and the dump section that names the step being taught.
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/time/AnimationClip.h"
 

@@ -1,6 +1,7 @@
 #include "services/AnalyticsLog.h"
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 

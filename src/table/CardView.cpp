@@ -308,19 +308,6 @@ void CardView::DrawTo(Vec2 target, Callback callBack) {
     RunSequence(seq, std::move(callBack));
 }
 
-void CardView::RotatorAround(Vec2 center, float angle, float duration, float delay) {
-    const float phi0 = std::atan((0 - center.y) / (0 - center.x));
-    const float r = center.Length();
-    const float phi = phi0 - angle * engine::Deg2Rad;
-    const Vec2 destination = center + Vec2{std::cos(phi), std::sin(phi)} * r;
-    StopAnimation();
-    auto seq = Sequence::Create();
-    seq->AppendInterval(delay)
-        .Append(engine::DOAnchorPos(transform(), destination, duration))
-        .Join(engine::DOLocalRotate(transform(), {0, 0, -angle}, 0.1f));
-    RunSequence(seq);
-}
-
 void CardView::DoShake() {
     PlaySound("card_shake");
     StopAnimation();

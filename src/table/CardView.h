@@ -80,7 +80,6 @@ public:
     void SetSelected(engine::GameObject* exchange);
     void UnSelected();
     void DrawTo(engine::Vec2 target, Callback callBack);
-    void RotatorAround(engine::Vec2 center, float angle, float duration, float delay);
     void DoShake();
 
     [[nodiscard]] bool IsRed() const;

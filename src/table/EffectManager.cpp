@@ -50,9 +50,6 @@ void EffectManager::OnDestroy() {
 void EffectManager::PlayCurve(CurveName, engine::RectTransform*, engine::Vec3, engine::Vec3, float, float, float,
                               Callback) {}
 
-void EffectManager::PlayCurveUI(CurveName, engine::RectTransform*, engine::Vec3, engine::Vec3, float, float, float,
-                                Callback) {}
-
 void EffectManager::StopCurve(engine::RectTransform* target) {
     Stop();
     if (target) engine::Tweens::Get().KillAll(target->gameObject());

@@ -60,11 +60,9 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    // Kept for the callers of the named curves; they start nothing and call nothing back.
+    // Kept for the callers of the named curves; it starts nothing and calls nothing back.
     void PlayCurve(CurveName curveName, engine::RectTransform* target, engine::Vec3 pos, engine::Vec3 scale,
                    float rotation, float duration, float delay, Callback callback);
-    void PlayCurveUI(CurveName curveName, engine::RectTransform* target, engine::Vec3 pos, engine::Vec3 scale,
-                     float rotation, float duration, float delay, Callback callback);
     // Stops this registry's routines and every tween on `target`.
     void StopCurve(engine::RectTransform* target);
     void Stop();

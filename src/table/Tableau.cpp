@@ -77,8 +77,6 @@ void Tableau::HideArraw() {}
 
 void Tableau::Clear() { cards.clear(); }
 
-void Tableau::RemoveCards() { cards.clear(); }
-
 void Tableau::AddCards(const std::vector<CardView*>& addList) {
     for (CardView* card : addList) {
         cards.push_back(card);
@@ -105,13 +103,6 @@ CardView* Tableau::Pop() {
     CardView* last = cards.back();
     cards.pop_back();
     return last;
-}
-
-std::vector<CardView*> Tableau::RemoveToEnd(CardView* card) {
-    const auto from = std::find(cards.begin(), cards.end(), card);
-    std::vector<CardView*> removed(from, cards.end());
-    cards.erase(from, cards.end());
-    return removed;
 }
 
 int Tableau::CloseCount() const {

@@ -54,15 +54,12 @@ public:
     [[nodiscard]] engine::GameObject* GetRoot() const { return Content; }
     // Empty the list; the card objects stay where they are.
     void Clear();
-    void RemoveCards();
     // Appends cards that lie in no pile, without moving them.
     void AddCards(const std::vector<CardView*>& addList);
-    // None of the four takers below stops animations or changes a card's pile reference.
+    // None of the three takers below stops animations or changes a card's pile reference.
     std::vector<CardView*> Pops(int quantity);
     std::vector<CardView*> RemoveTops(int quantity);
     CardView* Pop();
-    // `card` must be in the list.
-    std::vector<CardView*> RemoveToEnd(CardView* card);
     [[nodiscard]] int Count() const { return static_cast<int>(cards.size()); }
     // Face-down cards before the first face-up one.
     [[nodiscard]] int CloseCount() const;

@@ -17,8 +17,6 @@ void WinEffectPath::Enter(std::function<void()> onComplete) {
     _effectHandle = engine::StartCoroutine(host, EntryRoutine(this, std::move(onComplete)));
 }
 
-bool WinEffectPath::IsEntering() const { return engine::Routines::Get().IsRunning(_effectHandle); }
-
 // The routine ends with the path: the destructor stops it, so `self` is valid at every resume.
 engine::Routine WinEffectPath::EntryRoutine(WinEffectPath* self, std::function<void()> onComplete) {
     const float pause = self->_pathData->EnterTime * JoinPauseShare;

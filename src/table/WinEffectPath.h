@@ -43,7 +43,6 @@ public:
 
     // The motions in the order the cards joined.
     [[nodiscard]] const std::vector<std::unique_ptr<WinEffectPathEffect>>& Effects() const { return _effects; }
-    [[nodiscard]] bool IsEntering() const;
 
 private:
     static engine::Routine EntryRoutine(WinEffectPath* self, std::function<void()> onComplete);

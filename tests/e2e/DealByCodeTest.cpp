@@ -60,6 +60,25 @@ TEST(DealByCodeTest, ADealLeftUnfinishedIsBookedAsAbandonedWhenTheCodeReplacesIt
     EXPECT_FALSE(dealt.at("stats").at("Recent").at(0).at("Won"));
 }
 
+// The kept lesson came back with its overlay, which then stayed over the code's deal and refused
+// its moves.
+TEST(DealByCodeTest, ALessonLeftMidwayGivesWayToTheCodesDeal) {
+    const engine::TempFolder saves{"e2e-start-deal-lesson"};
+    {
+        GameRun run(saves.path(), {});
+        run.Script({"advance 1.5", "press Play", "advance 2.5", "drag-card QC column2", "advance 2"});
+        ASSERT_EQ(run.Dump().at("tutorial"), "Two");
+        run.Stop();
+    }
+    GameRun run(saves.path(), StartingWith(OtherCode()));
+    run.Script({"advance 2", "advance 2"});
+    const nlohmann::json dealt = run.Dump();
+    EXPECT_EQ(dealt.at("deal").at("code"), OtherCode());
+    EXPECT_TRUE(dealt.at("tutorial").is_null());
+    run.Script({"tap-stock", "advance 1"});
+    EXPECT_EQ(run.Dump().at("piles").at("stock").size(), 23u) << "the deal takes any move";
+}
+
 TEST(DealByCodeTest, AMalformedCodeOnTheCommandLineGetsTheFieldsMessageAndNoWindow) {
     const struct {
         const char* code;

@@ -4,7 +4,7 @@
 // sprite's edge never picks up its neighbour.
 #include "Surface.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <filesystem>
 #include <string>

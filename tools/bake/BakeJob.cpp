@@ -4,3 +4,8 @@ JobResult Finish(const Atlas& atlas, const BakeSources& sources, std::vector<Thu
 {
     return {atlas.Name(), atlas.Write(sources.AtlasFolder()), std::move(thumbnails)};
 }
+
+BakeJob AtlasJob(const std::string& atlas, std::function<JobResult(const BakeSources&)> run)
+{
+    return {atlas, {"atlas/" + atlas + ".png", "atlas/" + atlas + ".json"}, std::move(run)};
+}

@@ -34,9 +34,12 @@ struct JobResult {
 };
 
 struct BakeJob {
-    std::string name;  // for messages
+    std::string name;                // for messages, and --job on the command line
+    std::vector<std::string> files;  // what it writes, relative to BakeSources::out, for the build
     std::function<JobResult(const BakeSources&)> run;
 };
 
+// A job that writes the one atlas of that name.
+[[nodiscard]] BakeJob AtlasJob(const std::string& atlas, std::function<JobResult(const BakeSources&)> run);
 // Writes the atlas and wraps its entry.
 [[nodiscard]] JobResult Finish(const Atlas& atlas, const BakeSources& sources, std::vector<Thumbnail> thumbnails = {});

@@ -3,6 +3,7 @@
 #include "CardBacks.h"
 #include "Desks.h"
 #include "FaceSets.h"
+#include "Parts.h"
 #include "Sounds.h"
 #include "Thumbnails.h"
 #include "UiPictures.h"
@@ -72,6 +73,25 @@ void WriteIndex(const BakeSources& sources, const std::vector<JobResult>& result
     std::filesystem::rename(partial, index);
 }
 
+// The themes atlas from every job's thumbnails, then the index of all the atlases.
+void FinishBake(const BakeSources& sources, std::vector<JobResult> results)
+{
+    std::vector<Thumbnail> thumbnails;
+    for (JobResult& r : results)
+        for (Thumbnail& t : r.thumbnails)
+            thumbnails.push_back(std::move(t));
+    results.push_back(BakeThemes(sources, std::move(thumbnails)));
+    WriteIndex(sources, results);
+}
+
+const BakeJob& FindJob(const std::vector<BakeJob>& jobs, const std::string& name)
+{
+    for (const BakeJob& job : jobs)
+        if (job.name == name)
+            return job;
+    throw std::runtime_error("no bake job named \"" + name + "\"");
+}
+
 }  // namespace
 
 void RunBake(const BakeSources& sources, int threads)
@@ -79,14 +99,40 @@ void RunBake(const BakeSources& sources, int threads)
     std::filesystem::create_directories(sources.AtlasFolder());
     std::filesystem::remove(sources.AtlasFolder() / "index.json");
     Fonts::Load(sources.fonts);
+    FinishBake(sources, RunJobs(AllJobs(), sources, std::max(1, threads)));
+}
 
-    std::vector<JobResult> results = RunJobs(AllJobs(), sources, std::max(1, threads));
-    std::vector<Thumbnail> thumbnails;
-    for (JobResult& r : results)
-        for (Thumbnail& t : r.thumbnails)
-            thumbnails.push_back(std::move(t));
-    results.push_back(BakeThemes(sources, std::move(thumbnails)));
-    WriteIndex(sources, results);
+void RunJob(const BakeSources& sources, const std::string& job, const std::filesystem::path& parts)
+{
+    std::filesystem::create_directories(sources.AtlasFolder());
+    Fonts::Load(sources.fonts);
+    const std::vector<BakeJob> jobs = AllJobs();
+    if (job != IndexJob) {
+        const BakeJob& found = FindJob(jobs, job);
+        try {
+            WritePart(parts, job, found.run(sources));
+        } catch (const std::exception& e) {
+            throw std::runtime_error(job + ": " + e.what());
+        }
+        return;
+    }
+    std::vector<JobResult> results;
+    for (const BakeJob& j : jobs)
+        results.push_back(ReadPart(parts, j.name));
+    FinishBake(sources, std::move(results));
+}
+
+std::string JobList()
+{
+    std::string list;
+    for (const BakeJob& job : AllJobs()) {
+        list += job.name;
+        for (const std::string& file : job.files)
+            list += " " + file;
+        list += '\n';
+    }
+    const std::string themes = std::string("atlas/") + ThemesAtlas;
+    return list + IndexJob + " " + themes + ".png " + themes + ".json atlas/index.json\n";
 }
 
 std::vector<std::filesystem::path> BakeInputs(const BakeSources& sources)

@@ -316,4 +316,4 @@ JobResult BakeBacks(const BakeSources& sources)
 
 }  // namespace
 
-BakeJob CardBacksJob() { return {CardBackAtlas, BakeBacks}; }
+BakeJob CardBacksJob() { return AtlasJob(CardBackAtlas, BakeBacks); }

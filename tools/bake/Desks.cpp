@@ -209,7 +209,7 @@ std::vector<BakeJob> DeskJobs()
 {
     std::vector<BakeJob> jobs;
     for (const DeskDesign& d : Designs)
-        jobs.push_back({std::string(CardDeskNames[size_t(d.id)]),
-                        [&d](const BakeSources& sources) { return BakeDesk(d, sources); }});
+        jobs.push_back(AtlasJob(std::string(CardDeskNames[size_t(d.id)]),
+                                [&d](const BakeSources& sources) { return BakeDesk(d, sources); }));
     return jobs;
 }

@@ -92,8 +92,8 @@ std::vector<BakeJob> FaceSetJobs()
 {
     std::vector<BakeJob> jobs;
     for (const FaceSet& set : Sets)
-        jobs.push_back({std::string(PokeTypeNames[size_t(set.type)]),
-                        [&set](const BakeSources& sources) { return BakeFaceSet(set, sources); }});
+        jobs.push_back(AtlasJob(std::string(PokeTypeNames[size_t(set.type)]),
+                                [&set](const BakeSources& sources) { return BakeFaceSet(set, sources); }));
     return jobs;
 }
 

@@ -76,4 +76,10 @@ JobResult BakeSounds(const BakeSources& sources)
 
 }  // namespace
 
-BakeJob SoundsJob() { return {"sounds", BakeSounds}; }
+BakeJob SoundsJob()
+{
+    BakeJob job{"sounds", {}, BakeSounds};
+    for (const auto& recipe : Recipes())
+        job.files.push_back("Sound/" + recipe.first + ".wav");
+    return job;
+}

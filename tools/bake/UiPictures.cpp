@@ -464,5 +464,5 @@ JobResult BakeWelcome(const BakeSources& sources)
 
 }  // namespace
 
-BakeJob CommonUiJob() { return {CommonUiAtlas, BakeCommonUi}; }
-BakeJob WelcomeJob() { return {WelcomeAtlas, BakeWelcome}; }
+BakeJob CommonUiJob() { return AtlasJob(CommonUiAtlas, BakeCommonUi); }
+BakeJob WelcomeJob() { return AtlasJob(WelcomeAtlas, BakeWelcome); }

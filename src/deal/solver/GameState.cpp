@@ -52,10 +52,6 @@ std::vector<int> GameState::PileCloseCardCount() const {
     return counts;
 }
 
-bool GameState::CanAddFoundation(const Card& card) const {
-    return std::any_of(foundations.begin(), foundations.end(), [&](const auto& f) { return f->CanAdd(card); });
-}
-
 void GameState::DrawCloseCard() {
     std::vector<CardPtr> hidden;
     for (const auto& pile : pileTables)

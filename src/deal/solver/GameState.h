@@ -31,7 +31,6 @@ public:
     [[nodiscard]] std::unique_ptr<GameState> Clone() const;
     [[nodiscard]] bool IsSolved() const;
     [[nodiscard]] std::vector<int> PileCloseCardCount() const;
-    [[nodiscard]] bool CanAddFoundation(const Card& card) const;
     // Takes the lowest-ranked hidden column card (ties: left-most column first) to the stock.
     void DrawCloseCard();
 

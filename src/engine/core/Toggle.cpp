@@ -47,13 +47,6 @@ Toggle* ToggleGroup::ActiveToggle() const {
     return it == toggles_.end() ? nullptr : *it;
 }
 
-void ToggleGroup::SetAllTogglesOff(bool sendCallback) {
-    const bool allowed = allowSwitchOff;
-    allowSwitchOff = true;
-    for (Toggle* t : std::vector<Toggle*>(toggles_)) t->SetIsOn(false, sendCallback);
-    allowSwitchOff = allowed;
-}
-
 void ToggleGroup::OnDestroy() {
     for (Toggle* t : toggles_) t->group_ = nullptr;
     toggles_.clear();

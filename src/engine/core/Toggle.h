@@ -41,7 +41,6 @@ public:
 
     [[nodiscard]] bool AnyTogglesOn() const;
     [[nodiscard]] Toggle* ActiveToggle() const;
-    void SetAllTogglesOff(bool sendCallback = true);
     void OnDestroy() override;
 
 private:

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/io/Resources.h"
-
 namespace engine {
 namespace {
 
@@ -103,8 +101,6 @@ json ParseJson(std::string_view text, std::string_view source) {
         throw ResourceError(std::string(source) + ": " + WithoutLibraryTag(e.what()));
     }
 }
-
-json LoadJsonResource(std::string_view path) { return ParseJson(Resources::LoadText(path), path); }
 
 std::string DescribeFieldMismatch(const json& element, const json& expected, const std::string& fallback) {
     auto why = Mismatch(element, expected, "");

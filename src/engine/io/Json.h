@@ -22,8 +22,6 @@ inline constexpr int MaxJsonDepth = 64;
 // "<source>: nested deeper than 64 levels" on one that nests arrays and objects deeper, and
 // "<source>: number overflow ..." on a number past the range of a double.
 [[nodiscard]] nlohmann::json ParseJson(std::string_view text, std::string_view source);
-// Resources::LoadText followed by ParseJson.
-[[nodiscard]] nlohmann::json LoadJsonResource(std::string_view path);
 
 // Why element `element` of an array does not convert to T, naming the offending field. Compares
 // the element with a default T written to JSON: a missing field or a value of another kind (number,

@@ -3,7 +3,7 @@
 // file (an empty object) and never overwrites an unreadable one: it is moved aside first.
 #include <filesystem>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 

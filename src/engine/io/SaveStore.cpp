@@ -1,6 +1,7 @@
 #include "engine/io/SaveStore.h"
 
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "engine/io/EngineResets.h"
 #include "engine/io/Storage.h"

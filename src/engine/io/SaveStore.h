@@ -6,6 +6,7 @@
 // quit that may never come. A failed write is logged and the value stays in memory; Save() tries
 // again. An unreadable file is moved aside and the store starts empty (see JsonObjectFile).
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>

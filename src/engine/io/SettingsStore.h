@@ -7,6 +7,7 @@
 // the default; a whole number asked for as a decimal converts. An unreadable file is moved aside
 // and the store starts empty (see JsonObjectFile).
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 

@@ -91,11 +91,6 @@ TweenPtr DOScale(RectTransform* transform, float scale, float duration) {
     return DOScale(transform, Vec3{scale, scale, scale}, duration);
 }
 
-TweenPtr DORotate(RectTransform* transform, Vec3 degrees, float duration, RotateMode mode) {
-    return Rotate(transform, degrees, duration, mode, [](RectTransform& t) { return t.eulerAngles(); },
-                  [](RectTransform& t, Vec3 v) { t.SetEulerAngles(v); });
-}
-
 TweenPtr DOLocalRotate(RectTransform* transform, Vec3 degrees, float duration, RotateMode mode) {
     return Rotate(transform, degrees, duration, mode, [](RectTransform& t) { return t.localEulerAngles(); },
                   [](RectTransform& t, Vec3 v) { t.SetLocalEulerAngles(v); });
@@ -109,11 +104,6 @@ TweenPtr DOFade(Graphic* graphic, float alpha, float duration) {
 TweenPtr DOFade(CanvasGroup* group, float alpha, float duration) {
     return Drive<float>(group, alpha, duration, [](CanvasGroup& g) { return g.alpha; },
                         [](CanvasGroup& g, float a) { g.alpha = a; });
-}
-
-TweenPtr DOColor(Graphic* graphic, Color color, float duration) {
-    return Drive<Color>(graphic, color, duration, [](Graphic& g) { return g.color; },
-                        [](Graphic& g, Color c) { g.color = c; });
 }
 
 TweenPtr DOFillAmount(Image* image, float amount, float duration) {

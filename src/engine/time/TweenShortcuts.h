@@ -22,14 +22,11 @@ TweenPtr DOLocalMove(RectTransform* transform, Vec3 local, float duration);
 TweenPtr DOAnchorPos(RectTransform* transform, Vec2 anchored, float duration);
 TweenPtr DOScale(RectTransform* transform, Vec3 scale, float duration);
 TweenPtr DOScale(RectTransform* transform, float scale, float duration);
-// World rotation, Euler degrees.
-TweenPtr DORotate(RectTransform* transform, Vec3 degrees, float duration, RotateMode mode = RotateMode::Fast);
 TweenPtr DOLocalRotate(RectTransform* transform, Vec3 degrees, float duration,
                        RotateMode mode = RotateMode::Fast);
 // The opacity of an image or a text.
 TweenPtr DOFade(Graphic* graphic, float alpha, float duration);
 TweenPtr DOFade(CanvasGroup* group, float alpha, float duration);
-TweenPtr DOColor(Graphic* graphic, Color color, float duration);
 TweenPtr DOFillAmount(Image* image, float amount, float duration);
 
 // Every tween of the component's object.

@@ -1,6 +1,7 @@
 #include "app/FramePacer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <SDL.h>
 
@@ -18,11 +19,15 @@ double FramePacer::Now() const {
     return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
+int FramePacer::IdleWaitMs(double sinceLastFrame, double idleFor) {
+    // Rounded, not cut: a cut wait woke a millisecond before the work it waits for.
+    return std::max(0, static_cast<int>(std::lround((std::min(idleFor, LongestIdle) - sinceLastFrame) * 1000)));
+}
+
 float FramePacer::NextFrame(int targetFrameRate, double idleFor) {
     const double frame = 1.0 / (targetFrameRate > 0 ? targetFrameRate : DefaultFrameRate);
     if (idleFor > frame) {
-        const double wake = lastFrame_ + std::min(idleFor, LongestIdle);
-        SDL_WaitEventTimeout(nullptr, std::max(0, static_cast<int>((wake - Now()) * 1000)));
+        SDL_WaitEventTimeout(nullptr, IdleWaitMs(Now() - lastFrame_, idleFor));
     } else {
         while (Now() < lastFrame_ + frame) SDL_Delay(1);
     }

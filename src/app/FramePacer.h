@@ -21,6 +21,10 @@ public:
     // animations do not jump to their ends.
     float NextFrame(int targetFrameRate, double idleFor = 0);
 
+    // Milliseconds an idle sleep waits for input, `sinceLastFrame` seconds after the last frame
+    // ended, when the game's next work is `idleFor` seconds after it: never past LongestIdle.
+    [[nodiscard]] static int IdleWaitMs(double sinceLastFrame, double idleFor);
+
 private:
     [[nodiscard]] double Now() const;
 

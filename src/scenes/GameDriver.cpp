@@ -88,36 +88,36 @@ bool SameKind(const json& stored, const json& given) {
 // Splits and checks the text against the record's current fields; the error names the text.
 std::variant<RecordSet, std::string> ParseSet(std::string_view text, const std::function<json(const RecordSlot&)>& fieldsOf) {
     // The value is stored in a record, whose JSON writer refuses malformed text by throwing.
-    if (!engine::IsUtf8(text)) return std::string("--set: the text is not UTF-8");
+    if (!engine::IsUtf8(text)) return std::string("the text is not UTF-8");
     const auto equals = text.find('=');
     const auto dot = text.substr(0, equals).find('.');
     if (equals == std::string_view::npos || dot == std::string_view::npos)
-        return "--set " + Quoted(text) + ": expected RECORD.FIELD=VALUE (game.Stage=5)";
+        return Quoted(text) + ": expected RECORD.FIELD=VALUE (game.Stage=5)";
     const std::string_view recordName = text.substr(0, dot);
     RecordSet set;
     set.field = std::string(text.substr(dot + 1, equals - dot - 1));
     set.value = ParseValue(text.substr(equals + 1));
     for (const RecordSlot& record : Records())
         if (record.key == recordName) set.record = &record;
-    if (!set.record) return "--set " + Quoted(text) + ": unknown record " + Quoted(recordName) + " (game, theme, roulette, stage)";
+    if (!set.record) return Quoted(text) + ": unknown record " + Quoted(recordName) + " (game, theme, roulette, stage)";
     json fields = fieldsOf(*set.record);
     const auto stored = fields.find(set.field);
     if (stored == fields.end())
-        return "--set " + Quoted(text) + ": record " + Quoted(recordName) + " has no field " + Quoted(set.field) + " (" +
+        return Quoted(text) + ": record " + Quoted(recordName) + " has no field " + Quoted(set.field) + " (" +
                Names(fields) + ")";
     if (!SameKind(*stored, set.value))
-        return "--set " + Quoted(text) + ": " + Quoted(set.field) + " holds " + stored->type_name() + " values, not " +
+        return Quoted(text) + ": " + Quoted(set.field) + " holds " + stored->type_name() + " values, not " +
                set.value.dump();
     *stored = set.value;
     if (set.record->roundTrip(fields).at(set.field) != set.value)
-        return "--set " + Quoted(text) + ": " + set.value.dump() + " is not a valid value of " + Quoted(set.field);
+        return Quoted(text) + ": " + set.value.dump() + " is not a valid value of " + Quoted(set.field);
     return set;
 }
 
 json DefaultFields(const RecordSlot& record) { return record.roundTrip(json::object()); }
 
 std::optional<std::string> CheckDealCode(std::string_view code) {
-    if (const auto refusal = CardSerializer::CodeRefusal(code)) return "--deal " + Quoted(code) + ": " + *refusal;
+    if (const auto refusal = CardSerializer::CodeRefusal(code)) return Quoted(code) + ": " + *refusal;
     return std::nullopt;
 }
 
@@ -128,13 +128,13 @@ std::optional<std::string> ForceDealCode(const std::string& code) {
         for (ConfCardData& deal : configs.CardDataList) deal.CardArray = code;
         for (auto& [id, deal] : configs.CardData) deal.CardArray = code;
     } catch (const std::exception& error) {
-        return std::string("--deal: the deal table cannot be loaded: ") + error.what();
+        return std::string("the deal table cannot be loaded: ") + error.what();
     }
     return std::nullopt;
 }
 
 std::optional<std::string> ParseAds(std::string_view value, bool& ads) {
-    if (value != "on" && value != "off") return "--ads " + Quoted(value) + ": expected on or off";
+    if (value != "on" && value != "off") return Quoted(value) + ": expected on or off";
     ads = value == "on";
     return std::nullopt;
 }
@@ -156,7 +156,7 @@ std::optional<std::string> ParseNow(std::string_view text, std::optional<engine:
     // A day past the month's end rolls into the next month: the round trip shows it.
     const engine::CivilTime civil = engine::ToCivil(ticks);
     if (!shaped || year < 1 || civil.year != year || civil.month != month || civil.day != day || hour > 23 || minute > 59)
-        return "--now " + Quoted(text) + ": expected a date and time YYYY-MM-DDTHH:MM (2026-12-24T09:30)";
+        return Quoted(text) + ": expected a date and time YYYY-MM-DDTHH:MM (2026-12-24T09:30)";
     now = ticks;
     return std::nullopt;
 }
@@ -180,7 +180,7 @@ std::optional<std::string> ApplyRecordSet(std::string_view text) {
 }
 
 std::optional<std::string> ApplySettingSet(std::string_view text) {
-    if (!engine::IsUtf8(text)) return std::string("--set-setting: the text is not UTF-8");
+    if (!engine::IsUtf8(text)) return std::string("the text is not UTF-8");
     const std::size_t equals = text.find('=');
     if (equals == std::string_view::npos || equals == 0) return "'" + std::string(text) + "' is not KEY=VALUE";
     const std::string_view key = text.substr(0, equals);
@@ -236,10 +236,11 @@ void RegisterGameOptions(const GameOptionHost& host, GameDriverOptions& options)
 std::optional<std::string> ApplyGameOptions(const GameDriverOptions& options) {
     if (options.now) engine::Clock::Get().SetNow(*options.now);
     for (const std::string& setting : options.settings)
-        if (auto error = ApplySettingSet(setting)) return error;
+        if (auto error = ApplySettingSet(setting)) return "--set-setting: " + *error;
     for (const std::string& set : options.sets)
-        if (auto error = ApplyRecordSet(set)) return error;
-    if (options.deal) return ForceDealCode(*options.deal);
+        if (auto error = ApplyRecordSet(set)) return "--set: " + *error;
+    if (options.deal)
+        if (auto error = ForceDealCode(*options.deal)) return "--deal: " + *error;
     return std::nullopt;
 }
 

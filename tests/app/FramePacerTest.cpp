@@ -23,12 +23,31 @@ TEST_F(FramePacerTest, AnIdleSleepEndsWhenInputArrives) {
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 }
 
-TEST_F(FramePacerTest, AnIdleSleepLastsUntilTheGameHasWorkButNoLongerThanTheLongestIdle) {
+// The length of a sleep is checked on its own: how long a sleep really lasts on a busy machine
+// has no upper bound a test could rely on.
+TEST(FramePacerIdleWait, LastsUntilTheGameHasWorkButNoLongerThanTheLongestIdle) {
+    struct Case {
+        double sinceLastFrame;
+        double idleFor;
+        int expectedMs;
+    };
+    const Case cases[] = {
+        {0, 0.1, 100},     // work due before the longest idle: woken for it
+        {0, 10, 200},      // work far off: the longest idle
+        {0.05, 0.1, 50},   // part of the wait already spent in the frame
+        {0.3, 10, 0},      // a frame that took longer than the longest idle: no sleep at all
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(app::FramePacer::IdleWaitMs(c.sinceLastFrame, c.idleFor), c.expectedMs)
+            << c.sinceLastFrame << " s after a frame, work in " << c.idleFor << " s";
+    }
+}
+
+TEST_F(FramePacerTest, AnIdleSleepWithNoInputWaitsForTheGamesWork) {
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    const float untilWork = pacer_.NextFrame(60, 0.1);
-    EXPECT_GE(untilWork, 0.1f - 0.002f);
-    EXPECT_LT(untilWork, app::FramePacer::LongestIdle);
-    EXPECT_GE(pacer_.NextFrame(60, 10), static_cast<float>(app::FramePacer::LongestIdle) - 0.002f);
+    // SDL counts the wait in whole milliseconds.
+    EXPECT_GE(pacer_.NextFrame(60, 0.1), 0.1f - 0.005f);
+    EXPECT_GE(pacer_.NextFrame(60, 10), static_cast<float>(app::FramePacer::LongestIdle) - 0.005f);
 }
 
 TEST_F(FramePacerTest, WorkDueWithinAFrameKeepsTheFrameRate) {

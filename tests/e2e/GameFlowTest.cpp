@@ -234,12 +234,12 @@ TEST_F(GameOptionsTest, BadValuesAreRefusedNamingWhatIsWrong) {
         {{"--set", "game.Stage=\xFF"}, "--set: the text is not UTF-8"},
         {{"--set", "house.Stage=1"}, "unknown record 'house'"},
         {{"--set", "Stage5"}, "expected RECORD.FIELD=VALUE"},
-        {{"--deal", "abc"}, "--deal 'abc'"},
+        {{"--deal", "abc"}, "--deal: 'abc'"},
         {{"--ads", "maybe"}, "expected on or off"},
         {{"--now", "2026-12-24 09:30"}, "expected a date and time YYYY-MM-DDTHH:MM"},
-        {{"--now", "2026-02-30T09:30"}, "--now '2026-02-30T09:30'"},
-        {{"--now", "2026-12-24T24:00"}, "--now '2026-12-24T24:00'"},
-        {{"--now", "2026-1-024T09:30"}, "--now '2026-1-024T09:30'"},
+        {{"--now", "2026-02-30T09:30"}, "--now: '2026-02-30T09:30'"},
+        {{"--now", "2026-12-24T24:00"}, "--now: '2026-12-24T24:00'"},
+        {{"--now", "2026-1-024T09:30"}, "--now: '2026-1-024T09:30'"},
     };
     for (const auto& [args, message] : cases) {
         SCOPED_TRACE(args[1]);

@@ -145,6 +145,9 @@ public:
     bool KeyMove(CardView* card, Tableau* to);
     // The card alone onto its foundation.
     bool KeyHome(CardView* card);
+    // While the magic wand waits for its column (MagicwandShow), casts it on `pile` when that is
+    // a column the wand can pull cards from; false otherwise.
+    bool CastWandOn(Tableau* pile);
 
     // The hint prop: plays up to three moves, or points with the hand.
     void Hint();

@@ -202,15 +202,18 @@ void CardBoard::Tap() {
 }
 
 void CardBoard::ChooseWandColumn() {
-    for (const engine::RaycastResult& hit : GetCardsRootResults()) {
-        auto* column = dynamic_cast<CardTableau*>(PileOf(hit));
-        if (!column || !column->CanShowArrow()) continue;
-        used.wand = true;
-        UBus::Post(UBusEventType::MAGICWAND_DRAW, WandMoves(column, column->DrawCard()));
-        UBus::Post(UBusEventType::MAGICWAND_HIDE);
-        // One column per choice, even when the finger covers several of its objects.
-        return;
-    }
+    // One column per choice, even when the finger covers several of its objects.
+    for (const engine::RaycastResult& hit : GetCardsRootResults())
+        if (CastWandOn(PileOf(hit))) return;
+}
+
+bool CardBoard::CastWandOn(Tableau* pile) {
+    auto* column = dynamic_cast<CardTableau*>(pile);
+    if (!MagicwandShow || !column || !column->CanShowArrow()) return false;
+    used.wand = true;
+    UBus::Post(UBusEventType::MAGICWAND_DRAW, WandMoves(column, column->DrawCard()));
+    UBus::Post(UBusEventType::MAGICWAND_HIDE);
+    return true;
 }
 
 std::vector<MoveAction> CardBoard::WandMoves(Tableau* column, const std::vector<CardView*>& drawn) const {

@@ -190,6 +190,11 @@ void KeyboardPlay::Enter() {
     Tableau* pile = focus_.pile.Get();
     const Table* live = table.Get();
     if (!pile || !live) return;
+    // The magic wand, once pressed, waits for the column to pull its cards from.
+    if (CardBoard* player = board.Get(); player && player->MagicwandShow) {
+        if (!player->CastWandOn(pile)) Announcer::Say("The wand needs a column with face-down cards");
+        return;
+    }
     if (held_.card) return PutDown(pile);
     if (pile == live->objects.stock) return Draw();
     CardView* card = CardAt(focus_);

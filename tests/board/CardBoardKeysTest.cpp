@@ -71,3 +71,20 @@ TEST_F(CardBoardFixture, KeysMoveNothingWhileAFingerIsDownOrTheDealIsDealt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CardBoardFixture, KeysCastTheWaitingWandOnlyOnAColumnWithHiddenCards) {
+    LayOut({{"column0", {"#AH", "5S"}}, {"column1", {"10C"}}});
+    EXPECT_FALSE(board->CastWandOn(Pile("column0"))) << "the wand was not pressed";
+    UBus::Post(UBusEventType::MAGICWAND_SHOW);
+    EXPECT_FALSE(board->CastWandOn(Pile("column1")));
+    EXPECT_FALSE(board->CastWandOn(Pile("waste")));
+    EXPECT_EQ(CountPosted(UBusEventType::MAGICWAND_DRAW), 0);
+    EXPECT_TRUE(board->CastWandOn(Pile("column0")));
+    ASSERT_EQ(wandMoves.size(), 1u);
+    EXPECT_EQ(CardLabel(*wandMoves.front().Cards().front()), "AH");
+    EXPECT_TRUE(board->used.wand);
+}
+
+}  // namespace

@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Toggle.h"
 #include "engine/io/TempFolder.h"
 #include "flow/PopupManager.h"
 #include "platform/Announcer.h"
@@ -195,7 +196,7 @@ TEST_F(KeyboardPlayTest, FocusAndLabelsInTheDumpSayWhatIsThere) {
     EXPECT_EQ(Announcer::LastSaid(), stockLabel) << "the focus change was said";
     const nlohmann::json& visible = dump.at("labels").at("visible");
     const CardView* top = table.columns[6]->LastCard();
-    for (const std::string label : {stockLabel, "Column 7, " + std::to_string(table.columns[6]->Count()) + " cards",
+    for (const std::string& label : {stockLabel, "Column 7, " + std::to_string(table.columns[6]->Count()) + " cards",
                                     SpokenCardName(*top) + ", column 7", std::string("Face-down card, column 7")})
         EXPECT_NE(std::find(visible.begin(), visible.end(), label), visible.end()) << label << " in " << visible.dump();
 
@@ -205,6 +206,45 @@ TEST_F(KeyboardPlayTest, FocusAndLabelsInTheDumpSayWhatIsThere) {
     dump = run.Dump();
     EXPECT_EQ(dump.at("focus").at("kind"), "control");
     EXPECT_EQ(dump.at("focus").at("label"), "Undo, " + std::to_string(dump.at("props").at("undos").get<int>()) + " left");
+}
+
+TEST_F(KeyboardPlayTest, APagesSwitchesAndCloseAnswerTabAndEnter) {
+    GameRun run(saves.path(), GameRun::ReturningPlayer());
+    run.Script({"advance 1.5"});
+    ASSERT_TRUE(TabTo(run, "Setting"));
+    run.Script({"key Enter", "advance 1"});
+    ASSERT_TRUE(Showing(PopupWidget::SETTING_PAGE));
+    ASSERT_TRUE(TabTo(run, "ShareUsage"));
+    const auto* share = dynamic_cast<const engine::Toggle*>(Keyboard().Focus().control.Get());
+    ASSERT_NE(share, nullptr);
+    const bool was = share->isOn();
+    run.Script({"key Space"});
+    EXPECT_NE(share->isOn(), was) << "Space presses as Enter does";
+    EXPECT_EQ(run.Dump().at("focus").at("label"), std::string("Share usage data, ") + (was ? "off" : "on"));
+    // Shift+Tab goes back round the page to its Close button.
+    for (int presses = 0; presses < 10 && run.Dump().at("focus").at("name") != "Close"; ++presses)
+        run.Script({"key Shift+Tab"});
+    run.Script({"key Enter", "advance 1"});
+    EXPECT_FALSE(Showing(PopupWidget::SETTING_PAGE));
+    EXPECT_TRUE(Showing(PopupWidget::HOME_PAGE));
+}
+
+TEST_F(KeyboardPlayTest, TheRingGoesRoundTheFocusAndATouchHidesIt) {
+    GameRun run(saves.path(), GameRun::ReturningPlayer());
+    run.Script({"advance 1.5", "press Play", "advance 2"});
+    const engine::GameObject* ring = Keyboard().ring;
+    EXPECT_FALSE(ring->activeSelf()) << "no ring before the first key";
+    ASSERT_TRUE(FocusOn(run, OnCard(Objects().columns[3]->LastCard())));
+    run.Script({"advance 0.1"});
+    ASSERT_TRUE(ring->activeSelf());
+    const engine::Rect around = engine::ScreenBounds(*ring->transform());
+    const engine::Rect focus = Keyboard().Focus().bounds;
+    EXPECT_LT(around.x, focus.x);
+    EXPECT_LT(around.y, focus.y);
+    EXPECT_GT(around.x + around.width, focus.x + focus.width);
+    EXPECT_GT(around.y + around.height, focus.y + focus.height);
+    run.Script({"tap 540 1200", "advance 0.1"});
+    EXPECT_FALSE(ring->activeSelf()) << "a touch on the table puts the ring away";
 }
 
 TEST_F(KeyboardPlayTest, EveryMoveIsSaidWhoeverMadeIt) {

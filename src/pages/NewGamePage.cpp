@@ -6,8 +6,10 @@
 #include "engine/core/Image.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
 #include "engine/time/TweenShortcuts.h"
 #include "flow/GameManager.h"
+#include "platform/TarnADManager.h"
 #include "platform/UBus.h"
 
 namespace {
@@ -41,8 +43,14 @@ void NewGamePage::Show(bool animation, std::function<void()> onComplete) {
     }
     if (Menu) {
         Menu->SetAnchoredPosition(MenuStart);
-        engine::DOAnchorPos(Menu, MenuEnd, SlideTime)->SetOwner(this);
+        engine::DOAnchorPos(Menu, MenuRest(), SlideTime)->SetOwner(this);
     }
+}
+
+// The menu rests on the ad banner and above a home bar, which would otherwise cover its last
+// row, the code field.
+engine::Vec2 NewGamePage::MenuRest() const {
+    return MenuEnd + engine::Vec2{0, TarnADManager::Instance()->BannerHeight() + engine::Screen::safeArea().bottom};
 }
 
 void NewGamePage::Hide(bool animation) {

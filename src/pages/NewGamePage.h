@@ -36,4 +36,5 @@ private:
     void PlayCode();
     // A show during a hide (or the reverse) must not be undone by the other's end.
     void StopSlides();
+    [[nodiscard]] engine::Vec2 MenuRest() const;
 };

@@ -6,6 +6,7 @@
 
 #include "engine/core/Image.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Screen.h"
 #include "flow/PopupFixture.h"
 #include "flow/PopupManager.h"
 #include "pages/NewGamePage.h"
@@ -66,6 +67,14 @@ TEST_F(NewGamePageTest, ShowSlidesTheStripAndTheMenuInAndHideSlidesThemOut) {
     EXPECT_FALSE(page->gameObject()->activeSelf());
     EXPECT_EQ(page->Menu->anchoredPosition(), engine::Vec2(0, -750));
     EXPECT_FLOAT_EQ(page->gameObject()->GetComponent<engine::Image>()->color.a, 0);
+}
+
+// The menu rested on the bottom edge, where a phone's home bar covered the code field.
+TEST_F(NewGamePageTest, TheMenuRestsAboveTheHomeBar) {
+    ASSERT_FALSE(engine::Screen::SetSafeArea({.top = 0, .bottom = 80, .left = 0, .right = 0}).has_value());
+    auto* page = manager->PopUp(PopupWidget::NEWGAME_MENU, true)->GetComponent<NewGamePage>();
+    Advance(0.5f);
+    EXPECT_EQ(page->Menu->anchoredPosition(), engine::Vec2(0, 20 + 80));
 }
 
 TEST_F(NewGamePageTest, HideWithoutAnimationIsAtOnceAndNotUndoneBySlidesInFlight) {

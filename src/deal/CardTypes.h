@@ -25,7 +25,11 @@ enum class CardDesk {
     desk_bg_11, desk_bg_12, desk_bg_Halloween, desk_bg_xmas
 };
 
-enum class PokeType { poker_1 = 0, poker_2, poker_3, poker_4, poker_6, poker_journey_01, poker_journey_02, poker_vip1, poker_vip2 };
+// The last two came later, after the stored values: a stored theme keeps its meaning.
+enum class PokeType {
+    poker_1 = 0, poker_2, poker_3, poker_4, poker_6, poker_journey_01, poker_journey_02, poker_vip1, poker_vip2,
+    poker_four_colour, poker_large_print
+};
 
 enum class CardEffect { effect_card_1 = 0, effect_card_2, effect_card_3, effect_card_4, effect_card_5, effect_card_6, effect_card_7 };
 
@@ -39,9 +43,10 @@ inline constexpr std::array<std::string_view, 12> CardDeskNames = {
     "desk_bg_1", "desk_bg_3", "desk_bg_5", "desk_bg_6", "desk_bg_7", "desk_bg_8",
     "desk_bg_9", "desk_bg_10", "desk_bg_11", "desk_bg_12", "desk_bg_Halloween", "desk_bg_xmas"};
 
-inline constexpr std::array<std::string_view, 9> PokeTypeNames = {
+inline constexpr std::array<std::string_view, 11> PokeTypeNames = {
     "poker_1", "poker_2", "poker_3", "poker_4", "poker_6",
-    "poker_journey_01", "poker_journey_02", "poker_vip1", "poker_vip2"};
+    "poker_journey_01", "poker_journey_02", "poker_vip1", "poker_vip2",
+    "poker_four_colour", "poker_large_print"};
 
 inline constexpr std::array<std::string_view, 7> CardEffectNames = {
     "effect_card_1", "effect_card_2", "effect_card_3", "effect_card_4",

@@ -18,6 +18,7 @@
 #include "engine/io/Utf8.h"
 #include "scenes/AnalyticsWiring.h"
 #include "scenes/GameAutoplay.h"
+#include "scenes/LeftHandedTable.h"
 
 using nlohmann::json;
 
@@ -253,6 +254,7 @@ void RegisterGameDriver(const GameDriverHost& host) {
     host.addSection("records", DumpRecords);
     host.addSection("analytics", AnalyticsWiring::AnalyticsSection);
     host.addSection("deal", BoardDealSection);
+    host.addSection("settings", [] { return json{{"leftHanded", LeftHandedTable::Stored()}}; });
     host.addSection("stats", [] {
         json stats;
         to_json(stats, *DataManager::Instance().Stats);

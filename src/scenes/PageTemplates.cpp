@@ -25,6 +25,7 @@
 #include "pages/SettingPage.h"
 #include "pages/WelcomeManager.h"
 #include "platform/AnimatorCallback.h"
+#include "scenes/LeftHandedTable.h"
 #include "scenes/LostDealWatch.h"
 #include "scenes/PopupTemplates.h"
 #include "scenes/ResultTemplates.h"
@@ -237,6 +238,7 @@ std::vector<SwitchRow> OtherSwitches() {
     std::vector<SwitchRow> rows = {
         {"ShareUsage", "Share usage data", [] { return StatisticsController::Instance()->Sharing(); },
          [](bool on) { StatisticsController::Instance()->SetSharing(on); }},
+        {"LeftHanded", "Left-handed table", LeftHandedTable::Stored, LeftHandedTable::Set},
     };
     // Where no search can run beside the frame the game cannot tell, so it does not offer to.
     if (LostDealWatch::Offered())

@@ -13,6 +13,7 @@
 #include "engine/time/Particles.h"
 #include "platform/AnimatorCallback.h"
 #include "platform/AnroidNotchScreen.h"
+#include "scenes/LeftHandedTable.h"
 #include "scenes/TableClips.h"
 #include "scenes/TableLayout.h"
 #include "scenes/TableParts.h"
@@ -200,5 +201,6 @@ Table* BuildTable(GameObject* parent, engine::ObjectPool* pool) {
     SortAbove(effects, EffectsSortingOrder);
     for (FoundationStack* foundation : objects.foundations) AddShownPopup(foundation, effects);
     BuildGroups(root, objects);
+    LeftHandedTable::Lay(objects, LeftHandedTable::Stored());
     return table;
 }

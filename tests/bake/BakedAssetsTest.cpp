@@ -1,33 +1,24 @@
 // Checks the baked folder the build writes: every picture and sound the game asks for by name is
 // there, read through the game's own sprite index loader, and the pictures are what they claim.
+#include "bake/BakedPictures.h"
 #include "deal/CardTypes.h"
 #include "engine/io/Sprites.h"
 #include "engine/io/WavInfo.h"
 
-#include <cairo.h>
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-const std::filesystem::path Baked = std::filesystem::path(SOLITAIRE_BINARY_DIR) / "assets";
+using namespace bakedtest;
 
 struct SpriteName {
     std::string atlas;
     std::string sprite;
 };
-
-std::string CardName(int suit, int range)
-{
-    return "CARD_" + std::string(CardSuitNames[suit]) + "_" + std::string(CardRangeNames[range]);
-}
 
 template <typename Names>
 void AddAll(std::vector<SpriteName>& out, const std::string& atlas, const Names& names)
@@ -73,30 +64,6 @@ const std::vector<std::string> GameSounds = {
     "card_flip", "card_fold", "card_shake", "card_move", "deal", "fon1", "fon3", "fon5", "fon7", "fon9",
     "fon11", "buttonTap", "magic", "card_win", "end_game", "level_up", "crownFly", "magicwand",
     "buttonShut", "welcome", "popup", "mouse_click"};
-
-struct PngDeleter {
-    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-};
-using Png = std::unique_ptr<cairo_surface_t, PngDeleter>;
-
-Png LoadPng(const std::filesystem::path& file)
-{
-    Png png(cairo_image_surface_create_from_png(file.c_str()));
-    if (cairo_surface_status(png.get()) != CAIRO_STATUS_SUCCESS)
-        ADD_FAILURE() << "cannot read " << file;
-    return png;
-}
-
-struct Pixel {
-    int r, g, b, a;
-};
-
-Pixel PixelAt(cairo_surface_t* png, int x, int y)
-{
-    const unsigned char* row = cairo_image_surface_get_data(png) + y * cairo_image_surface_get_stride(png);
-    const std::uint32_t v = reinterpret_cast<const std::uint32_t*>(row)[x];
-    return {int((v >> 16) & 0xFF), int((v >> 8) & 0xFF), int(v & 0xFF), int(v >> 24)};
-}
 
 class BakedAssets : public ::testing::Test {
 protected:
@@ -186,15 +153,6 @@ struct Ink {
     int marks = 0, red = 0;
 };
 
-// The measures of the tests below are those of the design, a card 288 pixels wide; the shipped
-// pictures are the same drawing at a smaller size.
-constexpr double DesignCardWidth = 288;
-
-int AtShippedSize(const engine::PixelRect& r, double designPixels)
-{
-    return int(std::lround(designPixels * r.w / DesignCardWidth));
-}
-
 Ink InkInBox(cairo_surface_t* png, const engine::PixelRect& r, int x0, int x1, int y0, int y1)
 {
     constexpr int distance = 150;
@@ -203,7 +161,7 @@ Ink InkInBox(cairo_surface_t* png, const engine::PixelRect& r, int x0, int x1, i
     for (int y = r.y + y0; y < r.y + y1; ++y)
         for (int x = r.x + x0; x < r.x + x1; ++x) {
             const Pixel p = PixelAt(png, x, y);
-            if (std::abs(p.r - paper.r) + std::abs(p.g - paper.g) + std::abs(p.b - paper.b) <= distance)
+            if (Distance(p, paper) <= distance)
                 continue;
             ++ink.marks;
             ink.red += p.r > 150 && p.g < 90;
@@ -217,7 +175,7 @@ Ink InkInBox(cairo_surface_t* png, const engine::PixelRect& r, int x0, int x1, i
 // small corner index there, too small to read on a phone.
 TEST_F(BakedAssets, FacesShowLargeRankAndSuitInTheVisibleStrip)
 {
-    for (const char* faceSet : {"poker_1", "poker_2", "poker_3", "poker_4", "poker_6"}) {
+    for (const char* faceSet : {"poker_1", "poker_2", "poker_3", "poker_4", "poker_6", "poker_large_print"}) {
         const engine::AtlasInfo& atlas = *sprites_.FindAtlas(faceSet);
         const Png png = LoadPng(atlas.image);
         cairo_surface_flush(png.get());
@@ -254,7 +212,7 @@ std::vector<bool> InkRowsInWasteStrip(cairo_surface_t* png, const engine::PixelR
         int ink = 0;
         for (int x = r.x + AtShippedSize(r, 6); x < r.x + strip; ++x) {
             const Pixel p = PixelAt(png, x, y);
-            ink += std::abs(p.r - paper.r) + std::abs(p.g - paper.g) + std::abs(p.b - paper.b) > distance;
+            ink += Distance(p, paper) > distance;
         }
         rows.push_back(ink >= 3);
     }

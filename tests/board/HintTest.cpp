@@ -4,6 +4,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Text.h"
 #include "engine/time/Timers.h"
+#include "scenes/LeftHandedTable.h"
+#include "scenes/TableLayout.h"
 #include "table/StarterTableau.h"
 
 namespace {
@@ -185,5 +187,47 @@ TEST_F(Hints, WithNothingLeftTheHandTapsTheWandButtonFiveTimes) {
     EXPECT_FALSE(hand->gameObject()->activeSelf());
     EXPECT_EQ(Played("mouse_click"), 6);
 }
+
+// The hints on either table: a ghost leaves the waste and lands on the foundation where that
+// table puts them, and the hand taps the stock on its side.
+struct HintHand {
+    const char* name;
+    bool leftHanded;
+    float side;  // the sign the row's right-handed places take
+};
+
+void PrintTo(const HintHand& hand, std::ostream* os) { *os << hand.name; }
+
+class HandedHints : public CardBoardFixture, public testing::WithParamInterface<HintHand> {
+protected:
+    [[nodiscard]] static float UiX(const engine::RectTransform* rect) {
+        return rect->position().x * engine::UnitsPerWorldUnit;
+    }
+};
+
+TEST_P(HandedHints, GhostFliesFromTheWasteToTheFoundationOnItsSide) {
+    const HintHand& hand = GetParam();
+    LeftHandedTable::Set(hand.leftHanded);
+    LayOut({{"waste", {"AD"}}, {"column0", {"9S"}}});
+    board->Hint();
+    Run(Frame);
+    const engine::RectTransform* carrier = boardObjects.hintHelper->Exchange->transform();
+    EXPECT_NEAR(UiX(carrier), hand.side * TableLayout::WasteX, 0.5f);
+    Run(HintHelper::LiftTime + HintHelper::GlideTime);
+    EXPECT_NEAR(UiX(carrier), hand.side * TableLayout::FoundationX[0], 0.5f);
+}
+
+TEST_P(HandedHints, HandTapsTheStockOnItsSide) {
+    const HintHand& hand = GetParam();
+    LeftHandedTable::Set(hand.leftHanded);
+    LayOut({{"column0", {"5S"}}, {"stock", {"9D"}}});
+    board->Hint();
+    const engine::RectTransform* shown = boardObjects.hand->transform();
+    ASSERT_TRUE(shown->gameObject()->activeSelf());
+    EXPECT_NEAR(UiX(shown), hand.side * TableLayout::StockX, 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hands, HandedHints, testing::Values(HintHand{"RightHanded", false, 1}, HintHand{"LeftHanded", true, -1}),
+                         [](const testing::TestParamInfo<HintHand>& hand) { return std::string(hand.param.name); });
 
 }  // namespace

@@ -167,7 +167,7 @@ TEST_F(ThemePageTest, EachTabShowsOneThumbnailPerValueFromItsAtlas) {
         const char* lastPicture;
     };
     const Case cases[] = {
-        {Theme::POKER, PokeTypeNames.size(), "Themes/poker_vip2"},
+        {Theme::POKER, PokeTypeNames.size(), "Themes/poker_large_print"},
         {Theme::CARD_BG, CardBackGroundNames.size(), "card_back/card_back_Xmas"},
         {Theme::EFFECT, CardEffectNames.size(), "Themes/effect_card_7"},
         {Theme::Music, 0, nullptr},

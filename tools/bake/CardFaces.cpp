@@ -28,30 +28,46 @@ void DrawPaper(cairo_t* cr, const FaceStyle& style)
     }
 }
 
+// Where the index goes: the rank's ink height and top-left corner, the big suit beside it and the
+// small suit below it (centre and size).
+struct IndexPlaces {
+    double inkHeight, left, top, maxWidth;
+    double suitX, suitY, suitSize;
+    double smallSuitY, smallSuitSize;
+};
+
 // Two strips of a face stay in view under other cards: the top one in a column and the left one
 // in the fanned waste. The rank sits in the corner both share, narrow enough for the waste's
 // strip ("10" condensed to fit); the big suit is in the top strip beside it and a small one in
 // the left strip below it.
-void DrawIndex(cairo_t* cr, CardSuit suit, CardRange range, Rgb ink)
+constexpr IndexPlaces StandardIndex{100, 12, 20, WasteStripPixels - 20, W - 60, 70, 86, 180, 56};
+// The rank and the big suit fill the top strip's height, margins aside.
+constexpr IndexPlaces LargeIndex{CardVisibleStripPixels - 22, 10, 10, WasteStripPixels - 14, W - 70, 70, 118, 204, 70};
+
+void DrawIndex(cairo_t* cr, const IndexPlaces& at, CardSuit suit, CardRange range, Rgb ink)
 {
     const std::string rank(CardRangeNames[size_t(range)]);
-    constexpr double inkHeight = 100, left = 12, top = 20;
-    constexpr double maxWidth = WasteStripPixels - left - 8;
-    const double em = inkHeight / TextInkSize(cr, FontKind::Bold, 100, "8").second * 100;
+    const double em = at.inkHeight / TextInkSize(cr, FontKind::Bold, 100, "8").second * 100;
     const double width = TextInkSize(cr, FontKind::Bold, em, rank).first;
-    const double squeeze = std::min(1.0, maxWidth / width);
+    const double squeeze = std::min(1.0, at.maxWidth / width);
     SetColor(cr, ink);
     cairo_save(cr);
-    cairo_translate(cr, left, top);
+    cairo_translate(cr, at.left, at.top);
     cairo_scale(cr, squeeze, 1);
     DrawTextAt(cr, FontKind::Bold, em, rank, 0, 0);
     cairo_restore(cr);
 
-    SuitPath(cr, ShapeOf(suit), W - 60, top + inkHeight / 2, 86);
+    SuitPath(cr, ShapeOf(suit), at.suitX, at.suitY, at.suitSize);
     cairo_fill(cr);
     // Below the tails of "J" and "Q".
-    SuitPath(cr, ShapeOf(suit), left + maxWidth / 2, top + inkHeight + 60, 56);
+    SuitPath(cr, ShapeOf(suit), at.left + at.maxWidth / 2, at.smallSuitY, at.smallSuitSize);
     cairo_fill(cr);
+}
+
+Rgb InkOf(const FaceStyle& style, CardSuit suit)
+{
+    if (style.suitInks) return (*style.suitInks)[size_t(suit)];
+    return IsRed(suit) ? style.red : style.black;
 }
 
 // The paper of a picture, read just inside its top edge, clear of the border and the corner index.
@@ -128,9 +144,9 @@ Surface DrawOwnFace(const FaceStyle& style, CardSuit suit, CardRange range)
     Surface card = NewSurface(CardPixelWidth, CardPixelHeight);
     Context ctx = Draw(card);
     cairo_t* cr = ctx.get();
-    const Rgb ink = IsRed(suit) ? style.red : style.black;
+    const Rgb ink = InkOf(style, suit);
     DrawPaper(cr, style);
-    DrawIndex(cr, suit, range, ink);
+    DrawIndex(cr, style.largePrint ? LargeIndex : StandardIndex, suit, range, ink);
     SetColor(cr, ink);
     if (range >= CardRange::Range_J)
         DrawCourt(cr, style, suit, range, ink);
@@ -145,7 +161,7 @@ Surface WithOwnIndex(Surface face, CardSuit suit, CardRange range)
     const Rgb paper = PaperOf(face);
     Context ctx = Draw(face);
     DrawIndexPlates(ctx.get(), paper);
-    DrawIndex(ctx.get(), suit, range, IsRed(suit) ? red : black);
+    DrawIndex(ctx.get(), StandardIndex, suit, range, IsRed(suit) ? red : black);
     return face;
 }
 

@@ -7,6 +7,9 @@
 
 #include "deal/CardTypes.h"
 
+#include <array>
+#include <optional>
+
 // Cards are about 144 x 200 UI units; drawn at twice that, where the design's measures are round.
 inline constexpr int CardPixelWidth = 288;
 inline constexpr int CardPixelHeight = 400;
@@ -26,6 +29,10 @@ struct FaceStyle {
     Rgb red, black;             // suit colours
     Rgb courtFrame, courtFill;  // the panel behind a court card's figure
     bool trim = false;          // a second inner border line in the frame colour
+    // Each suit in its own ink (by CardSuit: club, heart, diamond, spade) in place of red and black.
+    std::optional<std::array<Rgb, 4>> suitInks = std::nullopt;
+    // Rank and suit as tall as the strip a covered card leaves in view, for weaker eyes.
+    bool largePrint = false;
 };
 
 [[nodiscard]] Surface DrawOwnFace(const FaceStyle& style, CardSuit suit, CardRange range);

@@ -21,6 +21,15 @@ const FaceStyle Midnight{Hex(0x34343A), Hex(0x18181C), Hex(0xD4AF37), Hex(0xFF6B
                          Hex(0xD4AF37), Hex(0x26262B), true};
 const FaceStyle Amethyst{Hex(0xFCF9FF), Hex(0xEADFF8), Hex(0x8E6BBF), Hex(0xD12D5A), Hex(0x2A1F45),
                          Hex(0x7B4FB8), Hex(0xF1E8FC), true};
+// Each suit its own colour, picked so that all four stay apart (CIE delta-E over 40 on the
+// simulated views) for eyes without red, green or blue cones as well: black spades, teal clubs,
+// red hearts and violet diamonds, each dark enough to read on white.
+const FaceStyle FourColour{Hex(0xFFFFFF), Hex(0xF1EEE6), Hex(0xBDB7AA), Hex(0xD81E1E), Hex(0x1B1B1F),
+                           Hex(0xC9A227), Hex(0xFFF7DF), false,
+                           std::array<Rgb, 4>{Hex(0x008A8A), Hex(0xD81E1E), Hex(0x8C1ED8), Hex(0x1B1B1F)}};
+// Plain white paper and the deepest inks, for the most contrast behind the large index.
+const FaceStyle LargePrint{Hex(0xFFFFFF), Hex(0xF7F5F0), Hex(0x9A958A), Hex(0xC00018), Hex(0x000000),
+                           Hex(0x404040), Hex(0xF4F1E8), false, std::nullopt, true};
 
 // Decks chosen after looking at every deck's output at card size: these four stay legible and
 // come out whole; in several others some elements render tiny or off their place.
@@ -33,7 +42,7 @@ struct FaceSet {
     std::variant<FaceStyle, Deck> source;
 };
 
-const std::array<FaceSet, 9> Sets = {{
+const std::array<FaceSet, PokeTypeNames.size()> Sets = {{
     {PokeType::poker_1, Classic},
     {PokeType::poker_2, Deck{"svg-standard/standard.svgz"}},
     {PokeType::poker_3, Deck{"svg-jolly-royal/jolly-royal.svgz"}},
@@ -43,6 +52,8 @@ const std::array<FaceSet, 9> Sets = {{
     {PokeType::poker_journey_02, Harbour},
     {PokeType::poker_vip1, Midnight},
     {PokeType::poker_vip2, Amethyst},
+    {PokeType::poker_four_colour, FourColour},
+    {PokeType::poker_large_print, LargePrint},
 }};
 
 template <typename DrawCard>
@@ -54,7 +65,9 @@ JobResult BakeSet(const FaceSet& set, const BakeSources& sources, DrawCard&& dra
         for (int r = 0; r < 13; ++r)
             atlas.Add(CardSpriteName(CardSuit(s), CardRange(r)), ShippedCard(draw(CardSuit(s), CardRange(r))));
     std::vector<Thumbnail> thumbs;
-    thumbs.push_back({name, FaceSetThumbnail(draw)});
+    // The four-colour set's ace is a club, so its preview shows three of its four inks, none black.
+    const CardSuit ace = set.type == PokeType::poker_four_colour ? CardSuit::Club : CardSuit::Spade;
+    thumbs.push_back({name, FaceSetThumbnail(draw, ace)});
     return Finish(atlas, sources, std::move(thumbs));
 }
 

@@ -58,11 +58,11 @@ Surface EffectThumbnail(int effect)
 
 }  // namespace
 
-Surface FaceSetThumbnail(const std::function<Surface(CardSuit, CardRange)>& draw)
+Surface FaceSetThumbnail(const std::function<Surface(CardSuit, CardRange)>& draw, CardSuit aceSuit)
 {
     Surface thumb = NewSurface(FaceThumbWidth, FaceThumbHeight);
     Context cr = Draw(thumb);
-    DrawFanned(cr.get(), draw(CardSuit::Spade, CardRange::Range_A), -14);
+    DrawFanned(cr.get(), draw(aceSuit, CardRange::Range_A), -14);
     DrawFanned(cr.get(), draw(CardSuit::Diamond, CardRange::Range_10), 0);
     DrawFanned(cr.get(), draw(CardSuit::Heart, CardRange::Range_K), 14);
     return thumb;

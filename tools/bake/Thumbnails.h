@@ -11,6 +11,8 @@
 inline constexpr const char* ThemesAtlas = "Themes";
 
 // Three cards of the set fanned out; also the card sample of the theme preview.
-[[nodiscard]] Surface FaceSetThumbnail(const std::function<Surface(CardSuit, CardRange)>& draw);
+// The ace at the back shows `aceSuit`, so a set can show the suit its look is about.
+[[nodiscard]] Surface FaceSetThumbnail(const std::function<Surface(CardSuit, CardRange)>& draw,
+                                       CardSuit aceSuit = CardSuit::Spade);
 [[nodiscard]] Surface DeskThumbnail(const Surface& desk);
 [[nodiscard]] JobResult BakeThemes(const BakeSources& sources, std::vector<Thumbnail> thumbnails);

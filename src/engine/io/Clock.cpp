@@ -1,6 +1,7 @@
 #include "engine/io/Clock.h"
 
 #include <chrono>
+#include <cstdint>
 #include <ctime>
 
 namespace engine {
@@ -76,19 +77,21 @@ void Clock::Reset() {
 Ticks ManualStartNow() { return MakeTicks(2026, 1, 1, 12); }
 
 Ticks MakeTicks(int year, int month, int day, int hour, int minute, int second) {
-    const long days = DaysFromCivil(year, month, day) + DaysFromYearOneToEpoch;
+    const std::int64_t days = DaysFromCivil(year, month, day) + DaysFromYearOneToEpoch;
     return (((static_cast<Ticks>(days) * 24 + hour) * 60 + minute) * 60 + second) * TicksPerSecond;
 }
 
+// Seconds since year one pass 2^31 in 68 years: a 32-bit long (the browser build's) turned
+// today into a date of a negative year.
 CivilTime ToCivil(Ticks ticks) {
-    long seconds = static_cast<long>(ticks / TicksPerSecond);
-    long z = seconds / 86400 - DaysFromYearOneToEpoch + 719468;
-    const long secOfDay = seconds % 86400;
-    const long era = (z >= 0 ? z : z - 146096) / 146097;
-    const long doe = z - era * 146097;
-    const long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const long mp = (5 * doy + 2) / 153;
+    std::int64_t seconds = static_cast<std::int64_t>(ticks / TicksPerSecond);
+    std::int64_t z = seconds / 86400 - DaysFromYearOneToEpoch + 719468;
+    const std::int64_t secOfDay = seconds % 86400;
+    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const std::int64_t doe = z - era * 146097;
+    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const std::int64_t mp = (5 * doy + 2) / 153;
     const int d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
     const int m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
     const int y = static_cast<int>(yoe + era * 400 + (m <= 2));

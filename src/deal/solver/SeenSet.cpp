@@ -15,7 +15,11 @@ namespace {
 // Slots a key may take from its home slot; a full window makes the table double.
 constexpr std::size_t Window = 16;
 
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
 constexpr std::size_t LargePage = std::size_t{2} << 20;
+#else
+constexpr std::size_t LargePage = 0;  // none to ask for
+#endif
 
 }  // namespace
 
@@ -23,7 +27,7 @@ void SeenSet::FreeSlots::operator()(Slot* slots) const { std::free(slots); }
 
 SeenSet::Slots SeenSet::NewSlots(std::size_t count) {
     const std::size_t bytes = count * sizeof(Slot);
-    const std::size_t align = bytes >= LargePage ? LargePage : alignof(Slot);
+    const std::size_t align = LargePage != 0 && bytes >= LargePage ? LargePage : alignof(Slot);
     void* memory = std::aligned_alloc(align, (bytes + align - 1) / align * align);
     if (memory == nullptr) throw std::bad_alloc();
 #if defined(__linux__) && defined(MADV_HUGEPAGE)

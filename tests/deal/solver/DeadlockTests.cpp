@@ -75,4 +75,24 @@ TEST(Deadlock, AgreesWithTheSearchWithoutIt) {
     }
 }
 
+// Random deals whose losses the search without the proof finds only by searching them (in a few
+// hundred nodes): the proof gives them up at the start, with the talon's and foundations'
+// cards that have no place of their own, and without those it cannot.
+TEST(Deadlock, GivesUpRandomDealsTheSearchProvesLost) {
+    const std::vector<const char*> codes = {"GDcAOfYWPXLNvUbpCRglnJHwIasqBjykQTiMomKhuzexrtVSEZdF",
+                                            "kdlhJqcOzUufFeXWiAHoYLwnjRGEmVQparTZPMbICNDvtxKSgBsy",
+                                            "kAYPVXTsfNbZJuFoqmdxlBKijegvLIGaEtzCQOUrcnSyMHhWpRDw"};
+    for (const char* code : codes) {
+        const PlayPiles piles = PlayPiles::FromDealCode(code);
+        const search::Position position = search::Position::FromPiles(piles);
+        EXPECT_TRUE(search::HasFrozenCard(position, With(nullptr))) << code;
+        EXPECT_FALSE(search::HasFrozenCard(position, With(&search::Pruning::frozenPlaces))) << code;
+        SolveLimits plain;
+        plain.pruning.frozenCards = false;
+        plain.pruning.frozenInSearch = false;
+        plain.maxNodes = 100'000;
+        EXPECT_EQ(SolvePiles(piles, plain).verdict, Result::Type::UNSOLVABLE) << code;
+    }
+}
+
 }  // namespace

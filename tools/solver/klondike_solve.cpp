@@ -24,6 +24,8 @@ every hidden card known to the solver. Prints one JSON object per line:
 A move is "draw", "recycle" or "FROM>TO:CARD" (piles stock, waste, foundation0-3, column0-6).
 options:
   --timeout-ms N      give up on a deal after N ms (default 10000)
+  --max-nodes N       give up on a deal after N search nodes, the same on every machine with one
+                      thread (no bound by default)
   --max-memory-mb N   bound of the positions the search keeps in mind, in MB (default 1024);
                       past it the search forgets some and may search them again
   --threads N         threads sharing the search of each deal (default 1)
@@ -79,6 +81,8 @@ Options ParseOptions(int argc, char** argv) {
         const std::string_view arg = argv[i];
         if (arg == "--timeout-ms")
             options.limits.timeoutMs = static_cast<int>(tool::ParseNumber(arg, tool::OptionValue(argc, argv, i), 1, 86'400'000));
+        else if (arg == "--max-nodes")
+            options.limits.maxNodes = static_cast<std::uint64_t>(tool::ParseNumber(arg, tool::OptionValue(argc, argv, i), 1, INT64_MAX));
         else if (arg == "--max-memory-mb")
             options.limits.maxMemoryBytes = static_cast<std::size_t>(tool::ParseNumber(arg, tool::OptionValue(argc, argv, i), 1, 1 << 20)) << 20;
         else if (arg == "--threads")

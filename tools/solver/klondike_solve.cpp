@@ -32,7 +32,8 @@ options:
   --deal-table FILE   solve every deal code of a deal table (carddata.json) as well
   --without RULE      switch one of the search's shortcuts off, to measure it or check it:
                       safe-foundation, setup-needs-use, setup-served, frozen-cards,
-                      one-empty-column, free-covers-due (repeatable)
+                      frozen-in-search, frozen-places, frozen-runs, one-empty-column,
+                      free-covers-due (repeatable)
   --print             print each deal's table instead of solving it
   --draw-close        draw each deal's hidden cards off to the stock, printing every step
   --help              this text
@@ -63,6 +64,8 @@ void SwitchOff(search::Pruning& pruning, std::string_view rule) {
     const std::pair<std::string_view, bool search::Pruning::*> rules[] = {
         {"safe-foundation", &search::Pruning::safeFoundationMoves}, {"setup-needs-use", &search::Pruning::setupNeedsUse},
         {"setup-served", &search::Pruning::setupServedAtOnce},      {"frozen-cards", &search::Pruning::frozenCards},
+        {"frozen-in-search", &search::Pruning::frozenInSearch},     {"frozen-places", &search::Pruning::frozenPlaces},
+        {"frozen-runs", &search::Pruning::frozenRuns},
         {"one-empty-column", &search::Pruning::oneEmptyColumn},     {"free-covers-due", &search::Pruning::freeCoversDue}};
     for (const auto& [name, flag] : rules)
         if (name == rule) {

@@ -131,7 +131,7 @@ public:
     // Sets the walk at the start; false when the start alone decides the search.
     bool Begin(Position start) {
         const Pruning& pruning = shared.limits.pruning;
-        if (pruning.frozenCards && HasFrozenCard(start)) {
+        if (pruning.frozenCards && HasFrozenCard(start, pruning)) {
             shared.End(Result::Type::UNSOLVABLE, nullptr);
             return false;
         }
@@ -280,7 +280,25 @@ private:
         Position child = frames[top].position;
         const std::size_t lineBegin = line.size();
         const Due due = Play(child, move);
+        if (ShutsItself(frames[top].position, move, child)) {
+            line.resize(lineBegin);
+            return std::nullopt;
+        }
         return Push(child, due, SeenKey(child, due), lineBegin);
+    }
+
+    // The move led to a position with cards that can never move. Only two kinds of move are
+    // asked, those that most often shut something: a card taken down from a foundation (one
+    // more card must go up before the others of its suit) and a King put into an empty column
+    // (which it may keep from being emptied again). Asking after every move finds more, but
+    // costs more time than it saves.
+    [[nodiscard]] bool ShutsItself(const Position& before, const SearchMove& move, const Position& after) const {
+        const Pruning& pruning = shared.limits.pruning;
+        if (!pruning.frozenInSearch) return false;
+        using Kind = SearchMove::Kind;
+        const bool toColumn = move.kind != Kind::TalonToFoundation && move.kind != Kind::ColumnToFoundation;
+        const bool asked = move.kind == Kind::FoundationToColumn || (toColumn && before.columns[move.to].count == 0);
+        return asked && HasFrozenCard(after, pruning);
     }
 
     // A position this walk is searching right now, which the seen-set may have let go of: it

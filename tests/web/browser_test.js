@@ -58,19 +58,38 @@ async function waitUntil(page, condition, arg, what, timeout) {
 
 const said = (page) => page.evaluate(() => document.querySelector('[aria-live]')?.textContent ?? '');
 
+// Put in the page before its scripts run: the records as the game last wrote them into its
+// folder, which is in the page's memory, or null before it has.
+function installSavedRecords() {
+  window.savedRecords = () => {
+    try {
+      return JSON.parse(new TextDecoder().decode(Module.FS.readFile('/records/save.json')));
+    } catch (error) {
+      return null;
+    }
+  };
+}
+
+const keptTable = (page) => page.evaluate(() => JSON.stringify(savedRecords()?.current ?? null));
+
+// The game keeps the table each time it comes to rest, so a move has landed once it is said and
+// the kept table differs from the one before it.
+async function makeMove(phone, words, touch, what = `the lesson's move is made: ${words}`) {
+  const kept = await keptTable(phone.page);
+  await touch(phone);
+  await waitUntil(phone.page, ([start, before]) => document.querySelector('[aria-live]')?.textContent.startsWith(start) &&
+    JSON.stringify(savedRecords()?.current ?? null) !== before, [words, kept], what, 10000);
+  // The lesson's next step opens.
+  await phone.page.waitForTimeout(500);
+}
+
 async function readRecords(page) {
-  return page.evaluate(() => JSON.parse(new TextDecoder().decode(Module.FS.readFile('/records/save.json'))).game.fields);
+  return page.evaluate(() => savedRecords().game.fields);
 }
 
 // The crowns are paid as the result page opens, and the game saves within seconds.
 async function waitForCrownsAbove(page, crowns) {
-  await waitUntil(page, (before) => {
-    try {
-      return JSON.parse(new TextDecoder().decode(Module.FS.readFile('/records/save.json'))).game.fields.CrownCount > before;
-    } catch (error) {
-      return false;
-    }
-  }, crowns, 'the won deal pays its crowns', 60000);
+  await waitUntil(page, (before) => savedRecords()?.game.fields.CrownCount > before, crowns, 'the won deal pays its crowns', 60000);
 }
 
 // The game's records folder lives in the page's memory; what outlasts the page is IndexedDB's
@@ -94,20 +113,26 @@ async function readStoredFile(page, file) {
   }), file);
 }
 
-async function waitForStoredRecords(page, wanted, timeout) {
+// Polls what the page answers (a promise's value, which waitForFunction would take as true) until
+// it is what is wanted.
+async function waitForAnswer(page, ask, wanted, what, timeout) {
   const until = Date.now() + timeout;
   for (;;) {
-    const text = await readStoredFile(page, '/records/save.json');
-    const stored = text && JSON.parse(text).game.fields;
-    if (stored && Object.entries(wanted).every(([field, value]) => stored[field] === value)) return;
-    if (Date.now() > until)
-      assert.fail(`the records reach IndexedDB within ${timeout / 1000} s: ${JSON.stringify(stored)}`);
+    const answer = await ask();
+    if (wanted(answer)) return;
+    if (Date.now() > until) assert.fail(`${what} (not within ${timeout / 1000} s): ${JSON.stringify(answer)}`);
     await page.waitForTimeout(200);
   }
 }
 
+async function waitForStoredRecords(page, wanted, timeout) {
+  const stored = async () => JSON.parse((await readStoredFile(page, '/records/save.json')) ?? 'null')?.game.fields;
+  await waitForAnswer(page, stored, (fields) => fields && Object.entries(wanted).every(([field, value]) => fields[field] === value),
+    'the records reach IndexedDB', timeout);
+}
+
 async function readCurrentDeal(page) {
-  return page.evaluate(() => JSON.parse(new TextDecoder().decode(Module.FS.readFile('/records/save.json'))).current.fields);
+  return page.evaluate(() => savedRecords().current.fields);
 }
 
 // From the home page to the table, whose pause page's code goes to the browser's clipboard on a
@@ -122,12 +147,12 @@ async function copyAndPasteDealCodes(phone, shots) {
     point(432, canvasHeight - 280)];
   await touchTap(phone, homePlay);
   await page.waitForTimeout(2500);
+  const dealt = await readCurrentDeal(page);
   await page.evaluate(() => history.back());
   await page.waitForTimeout(1500);
   await touchTap(phone, code);
-  await page.waitForTimeout(500);
-  const dealt = await readCurrentDeal(page);
-  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), dealt.Code, 'the code tapped is on the clipboard');
+  await waitForAnswer(page, () => page.evaluate(() => navigator.clipboard.readText()), (text) => text === dealt.Code,
+    'the code tapped is on the clipboard', 5000);
   await touchTap(phone, closePause);
   await page.waitForTimeout(1000);
 
@@ -148,13 +173,12 @@ async function copyAndPasteDealCodes(phone, shots) {
 
   // Reversed, the code is another deal's.
   const other = [...dealt.Code].reverse().join('');
+  // A few keys show each reaches the field once; the rest comes as a phone keyboard's word does.
   await page.keyboard.press('Control+A');
-  await page.keyboard.type(other);
+  await page.keyboard.type(other.slice(0, 4));
+  await page.keyboard.insertText(other.slice(4));
   await page.keyboard.press('Enter');
-  await waitUntil(page, (wanted) => {
-    const records = JSON.parse(new TextDecoder().decode(Module.FS.readFile('/records/save.json')));
-    return records.current && records.current.fields.Code === wanted;
-  }, other, 'the code typed is dealt', 15000);
+  await waitUntil(page, (wanted) => savedRecords()?.current?.fields.Code === wanted, other, 'the code typed is dealt', 15000);
   // The deal is kept as it is dealt; the page and its field go with their closing animation.
   await waitUntil(page, () => document.activeElement?.tagName !== 'INPUT', null, 'the keyboard goes with the page', 3000);
 }
@@ -184,6 +208,7 @@ async function main() {
   const phone = await launchPhone(viewport, insets);
   const { page } = phone;
   await phone.context.grantPermissions(['clipboard-read', 'clipboard-write']);
+  await page.addInitScript(installSavedRecords);
   try {
     await page.goto(server.url);
     await waitForFirstFrame(page);
@@ -204,14 +229,9 @@ async function main() {
     await touchTap(phone, point(540, canvasHeight / 2 + 150));
     await page.waitForTimeout(3000);
     await page.screenshot({ path: path.join(shots, 'table.png') });
-    for (const [words, touch] of lesson) {
-      await touch(phone);
-      await waitUntil(page, (start) => document.querySelector('[aria-live]')?.textContent.startsWith(start), words,
-        `the lesson's move is made: ${words}`, 10000);
-      // The moved card lands and the next step's instruction opens.
-      await page.waitForTimeout(800);
-    }
-    await touchTap(phone, point(540, canvasHeight - 250));
+    for (const [words, touch] of lesson) await makeMove(phone, words, touch);
+    // The auto-collect books the win and clears the kept table as it starts.
+    await makeMove(phone, '', (phone) => touchTap(phone, point(540, canvasHeight - 250)), 'the auto-collect starts');
     await waitForCrownsAbove(page, 0);
     // The result's rows and buttons fade in after it opens.
     await page.waitForTimeout(4000);

@@ -13,7 +13,8 @@ EM_JS(void, solitaire_mount_records, (const char* folder), {
     const path = UTF8ToString(folder);
     FS.mkdirTree(path);
     FS.mount(IDBFS, {}, path);
-    const files = () => {
+    const records = Module.solitaireRecords = {path: path, stored: {}, queued: false};
+    records.files = () => {
         const found = {};
         for (const name of FS.readdir(path)) {
             const file = path + '/' + name;
@@ -22,44 +23,10 @@ EM_JS(void, solitaire_mount_records, (const char* folder), {
         }
         return found;
     };
-    const same = (a, b) => a.length === b.length && a.every((byte, i) => byte === b[i]);
-    const records = {stored: {}, queued: false};
-    records.store = () => {
-        const db = IDBFS.dbs[path];
-        if (!db) return;
-        const now = files();
-        const changed = Object.keys(now).filter((file) => !records.stored[file] || !same(records.stored[file], now[file].contents));
-        const gone = Object.keys(records.stored).filter((file) => !now[file]);
-        if (changed.length === 0 && gone.length === 0) return;
-        try {
-            const transaction = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
-            const store = transaction.objectStore(IDBFS.DB_STORE_NAME);
-            for (const file of changed) {
-                const {stat, contents} = now[file];
-                store.put({timestamp: stat.mtime, mode: stat.mode, contents: contents}, file);
-                records.stored[file] = contents;
-            }
-            for (const file of gone) {
-                store.delete(file);
-                delete records.stored[file];
-            }
-            // What a failed store held is stored again by the next one.
-            transaction.onabort = () => {
-                console.warn("the records could not be stored:", transaction.error);
-                for (const file of changed) delete records.stored[file];
-                for (const file of gone) records.stored[file] = new Uint8Array(0);
-            };
-            // Asked for now, the commit does not wait for the page's next task, which may never come.
-            if (transaction.commit) transaction.commit();
-        } catch (error) {
-            console.warn("the records could not be stored:", error);
-        }
-    };
-    Module.solitaireRecords = records;
     FS.syncfs(true, (error) => {
         if (error) console.warn("the stored records could not be read:", error);
-        const now = files();
-        for (const file in now) records.stored[file] = now[file].contents;
+        const held = records.files();
+        for (const file in held) records.stored[file] = held[file].contents;
         _solitaire_records_mounted();
     });
 });
@@ -71,12 +38,42 @@ EM_JS(void, solitaire_flush_records, (), {
     records.queued = true;
     queueMicrotask(() => {
         records.queued = false;
-        records.store();
+        _solitaire_store_queued_records();
     });
 });
 
 EM_JS(void, solitaire_store_records_now, (), {
-    if (Module.solitaireRecords) Module.solitaireRecords.store();
+    const records = Module.solitaireRecords;
+    const db = records && IDBFS.dbs[records.path];
+    if (!db) return;
+    const now = records.files();
+    const same = (a, b) => a.length === b.length && a.every((byte, i) => byte === b[i]);
+    const changed = Object.keys(now).filter((file) => !records.stored[file] || !same(records.stored[file], now[file].contents));
+    const gone = Object.keys(records.stored).filter((file) => !now[file]);
+    if (changed.length === 0 && gone.length === 0) return;
+    try {
+        const transaction = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
+        const store = transaction.objectStore(IDBFS.DB_STORE_NAME);
+        for (const file of changed) {
+            const {stat, contents} = now[file];
+            store.put({timestamp: stat.mtime, mode: stat.mode, contents: contents}, file);
+            records.stored[file] = contents;
+        }
+        for (const file of gone) {
+            store.delete(file);
+            delete records.stored[file];
+        }
+        // What a failed store held is stored again by the next one.
+        transaction.onabort = () => {
+            console.warn("the records could not be stored:", transaction.error);
+            for (const file of changed) delete records.stored[file];
+            for (const file of gone) records.stored[file] = new Uint8Array(0);
+        };
+        // Asked for now, the commit does not wait for the page's next task, which may never come.
+        if (transaction.commit) transaction.commit();
+    } catch (error) {
+        console.warn("the records could not be stored:", error);
+    }
 });
 
 EM_JS(void, solitaire_first_frame, (), {
@@ -88,6 +85,7 @@ namespace {
 void (*recordsReady)() = nullptr;
 }
 
+extern "C" EMSCRIPTEN_KEEPALIVE void solitaire_store_queued_records() { solitaire_store_records_now(); }
 extern "C" EMSCRIPTEN_KEEPALIVE void solitaire_records_mounted() {
     if (recordsReady) recordsReady();
 }

@@ -233,8 +233,8 @@ async function main() {
     // The auto-collect books the win and clears the kept table as it starts.
     await makeMove(phone, '', (phone) => touchTap(phone, point(540, canvasHeight - 250)), 'the auto-collect starts');
     await waitForCrownsAbove(page, 0);
-    // The result's rows and buttons fade in after it opens.
-    await page.waitForTimeout(4000);
+    // The crowns are paid as the result opens; its rows and buttons fade in within 2.5 s of that.
+    await page.waitForTimeout(2500);
     await page.screenshot({ path: path.join(shots, 'result.png') });
     const played = await readRecords(page);
     assert.notEqual(played.LastWinTime, 0, 'the lesson is won once its taught moves are made');

@@ -4,10 +4,14 @@
 // SOLVER_BENCH_SEED picks another set of deals. SOLVER_BENCH_NODES gives each deal a budget of
 // search nodes in place of the clock, so that the shares do not depend on how busy the machine
 // is (one thread only: with more, the budget is spent in a different order each run).
+// SOLVER_BENCH_FIRST skips that many deals of the seed, so that several processes can share the
+// set side by side; SOLVER_BENCH_LOG=1 prints each deal's code, verdict, nodes and time to
+// standard error, to pick out the hard ones.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -37,6 +41,8 @@ double Percentile(std::vector<double> values, double share) {
 void RandomDeals(benchmark::State& state) {
     const std::uint64_t deals = EnvNumber("SOLVER_BENCH_DEALS", 1000);
     const std::uint64_t seed = EnvNumber("SOLVER_BENCH_SEED", 20240607);
+    const std::uint64_t first = EnvNumber("SOLVER_BENCH_FIRST", 0);
+    const bool log = EnvNumber("SOLVER_BENCH_LOG", 0) != 0;
     SolveLimits limits;
     limits.timeoutMs = static_cast<int>(EnvNumber("SOLVER_BENCH_TIMEOUT_MS", 10000));
     if (const std::uint64_t nodes = EnvNumber("SOLVER_BENCH_NODES", 0); nodes > 0) {
@@ -47,8 +53,12 @@ void RandomDeals(benchmark::State& state) {
     for (auto _ : state) {
         std::vector<double> ms;
         double solved = 0, unsolvable = 0, peakBytes = 0, nodes = 0;
-        for (std::uint64_t i = 0; i < deals; ++i) {
-            const SolveOutcome outcome = SolvePiles(PlayPiles::FromDealCode(ShuffledDealCode(seed, i)), limits);
+        for (std::uint64_t i = first; i < first + deals; ++i) {
+            const std::string code = ShuffledDealCode(seed, i);
+            const SolveOutcome outcome = SolvePiles(PlayPiles::FromDealCode(code), limits);
+            if (log)
+                std::fprintf(stderr, "%llu %s %s %llu %.1f\n", static_cast<unsigned long long>(i), code.c_str(), ResultTypeName(outcome.verdict),
+                             static_cast<unsigned long long>(outcome.stats.nodes), outcome.ms);
             solved += outcome.verdict == Result::Type::SOLVED;
             unsolvable += outcome.verdict == Result::Type::UNSOLVABLE;
             peakBytes = std::max(peakBytes, static_cast<double>(outcome.stats.peakBytes));

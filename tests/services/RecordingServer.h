@@ -4,13 +4,14 @@
 // with its default answer.
 #include <httplib.h>
 
-#include <chrono>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
+
+#include "support/ServerThread.h"
 
 class RecordingServer {
 public:
@@ -36,14 +37,7 @@ public:
         server_.Post(".*", handle);
         // One request a connection, so stopping never waits for an idle client.
         server_.set_keep_alive_max_count(1);
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        // A stop before the loop runs would be missed and the loop would never end.
-        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ~RecordingServer() {
-        server_.stop();
-        thread_.join();
+        running_.emplace(server_);
     }
     RecordingServer(const RecordingServer&) = delete;
     RecordingServer& operator=(const RecordingServer&) = delete;
@@ -61,15 +55,14 @@ public:
         return received_;
     }
     [[nodiscard]] std::string Url(const std::string& path = "") const {
-        return "http://127.0.0.1:" + std::to_string(port_) + path;
+        return "http://127.0.0.1:" + std::to_string(running_->port()) + path;
     }
 
 private:
     httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
     mutable std::mutex mutex_;
     std::vector<Received> received_;
     std::deque<Answer> answers_;
     Answer defaultAnswer_;
+    std::optional<ServerThread> running_;  // last: it stops before the rest goes
 };

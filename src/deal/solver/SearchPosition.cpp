@@ -10,12 +10,13 @@ std::uint64_t Bit(int card) { return std::uint64_t{1} << card; }
 
 // Zobrist tables from a fixed seed: two independent 64-bit halves make a 128-bit key, so that a
 // false "seen already" (which could turn a win into a wrong UNSOLVABLE) is out of reach in practice.
+// Built by the compiler: a lookup then needs no check that they are ready.
 struct KeyTables {
     // Both halves of a slot side by side: one cache line serves a card.
     std::array<std::array<std::array<std::uint64_t, 2>, 104>, MaxColumnCards> column{};
     std::array<std::array<std::uint64_t, 56>, 2> foundation{};
 
-    KeyTables() {
+    constexpr KeyTables() {
         std::uint64_t state = 0x5eed0f7ab1e5ULL;
         const auto next = [&state] {
             std::uint64_t z = (state += 0x9e3779b97f4a7c15ULL);
@@ -31,14 +32,11 @@ struct KeyTables {
     }
 };
 
-const KeyTables& Tables() {
-    static const KeyTables tables;
-    return tables;
-}
+constexpr KeyTables Tables{};
 
 // What the card at `place` adds to its column's key, face up or down.
 const std::array<std::uint64_t, 2>& SlotKey(int place, int card, bool faceUp) {
-    return Tables().column[static_cast<std::size_t>(place)][static_cast<std::size_t>(card) * 2 + (faceUp ? 1 : 0)];
+    return Tables.column[static_cast<std::size_t>(place)][static_cast<std::size_t>(card) * 2 + (faceUp ? 1 : 0)];
 }
 
 void AddKey(Column& column, const std::array<std::uint64_t, 2>& value) {
@@ -327,11 +325,7 @@ void AddFoundationMoves(MoveList& list) {
         if (height == 0) continue;
         const int card = suit * 13 + height - 1;
         if (!list.Considers(card)) continue;
-        if (list.pruning.safeFoundationMoves) {
-            Position lowered = list.position;
-            lowered.found[static_cast<std::size_t>(suit)] = static_cast<std::uint8_t>(height - 1);
-            if (lowered.IsSafeToCollect(card)) continue;
-        }
+        if (list.pruning.safeFoundationMoves && list.position.IsNeededByNone(card)) continue;
         if (list.pruning.setupNeedsUse && !list.IsUsefulBase(card) && !list.OpensUsefulReturn(card, height)) continue;
         const int score = list.LetsUncover(card) ? 75 : 5;
         list.AddToColumns(SearchMove::Kind::FoundationToColumn, suit, card, -1, {}, [score](bool) { return score; });
@@ -369,8 +363,9 @@ int Position::HiddenCount() const {
 // below, that colour's cards below in turn) is on a foundation already, and so is every card of
 // this colour two ranks below. All that could then sit on this card are foundation cards, and a
 // column of foundation cards holds only foundation cards, so no winning line needs it in play.
-bool Position::IsSafeToCollect(int card) const {
-    if (!FitsFoundation(card)) return false;
+bool Position::IsSafeToCollect(int card) const { return FitsFoundation(card) && IsNeededByNone(card); }
+
+bool Position::IsNeededByNone(int card) const {
     const int rank = CardRankOf(card);
     if (rank == 0) return true;
     const int suit = CardSuitOf(card);
@@ -416,7 +411,7 @@ void Position::Apply(const SearchMove& move) {
 }
 
 Key CanonicalKey(const Position& position) {
-    const KeyTables& t = Tables();
+    const KeyTables& t = Tables;
     Key key;
     for (const Column& column : position.columns) {
         // Summing mixed column values makes the key blind to the order of the columns.
@@ -431,25 +426,25 @@ Key CanonicalKey(const Position& position) {
     return key;
 }
 
+// Only the next card of each suit can go up, so the four of them are checked first: after most
+// moves none of them is safe, and nothing else needs looking at.
 void CollectSafeCards(Position& position, std::vector<SearchMove>& played) {
     for (bool changed = true; changed;) {
         changed = false;
-        for (std::uint8_t c = 0; c < 7; ++c) {
-            const Column& column = position.columns[c];
-            if (column.count == 0 || !position.IsSafeToCollect(column.Top())) continue;
-            const SearchMove move{SearchMove::Kind::ColumnToFoundation, c, 0, static_cast<std::uint8_t>(column.Top())};
-            position.Apply(move);
-            played.push_back(move);
-            changed = true;
-        }
         for (int suit = 0; suit < 4; ++suit) {
-            const int card = suit * 13 + position.found[static_cast<std::size_t>(suit)];
-            if (position.found[static_cast<std::size_t>(suit)] == 13 || (position.talon & Bit(card)) == 0 ||
-                !position.IsSafeToCollect(card))
-                continue;
-            const SearchMove move{SearchMove::Kind::TalonToFoundation, 0, 0, static_cast<std::uint8_t>(card)};
-            position.Apply(move);
-            played.push_back(move);
+            const int height = position.found[static_cast<std::size_t>(suit)];
+            const int card = suit * 13 + height;
+            if (height == 13 || !position.IsSafeToCollect(card)) continue;
+            if ((position.talon & Bit(card)) != 0) {
+                played.push_back({SearchMove::Kind::TalonToFoundation, 0, 0, static_cast<std::uint8_t>(card)});
+            } else {
+                const auto column = std::find_if(position.columns.begin(), position.columns.end(),
+                                                 [card](const Column& c) { return c.count > 0 && c.Top() == card; });
+                if (column == position.columns.end()) continue;
+                const auto from = static_cast<std::uint8_t>(column - position.columns.begin());
+                played.push_back({SearchMove::Kind::ColumnToFoundation, from, 0, static_cast<std::uint8_t>(card)});
+            }
+            position.Apply(played.back());
             changed = true;
         }
     }

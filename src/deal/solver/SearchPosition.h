@@ -66,6 +66,9 @@ struct Position {
     }
     // A foundation move no winning line ever needs to take back; see IsSafeToCollect in the .cpp.
     [[nodiscard]] bool IsSafeToCollect(int card) const;
+    // What makes a card safe there, whether or not it fits now: no card that could lie on it in
+    // a column is left off the foundations.
+    [[nodiscard]] bool IsNeededByNone(int card) const;
     void Apply(const SearchMove& move);
 };
 

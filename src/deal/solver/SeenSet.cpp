@@ -1,6 +1,13 @@
 #include "deal/solver/SeenSet.h"
 
+#include <cstdlib>
+#include <memory>
+#include <new>
 #include <thread>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace search {
 namespace {
@@ -8,10 +15,31 @@ namespace {
 // Slots a key may take from its home slot; a full window makes the table double.
 constexpr std::size_t Window = 16;
 
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+constexpr std::size_t LargePage = std::size_t{2} << 20;
+#else
+constexpr std::size_t LargePage = 0;  // none to ask for
+#endif
+
 }  // namespace
 
+void SeenSet::FreeSlots::operator()(Slot* slots) const { std::free(slots); }
+
+SeenSet::Slots SeenSet::NewSlots(std::size_t count) {
+    const std::size_t bytes = count * sizeof(Slot);
+    const std::size_t align = LargePage != 0 && bytes >= LargePage ? LargePage : alignof(Slot);
+    void* memory = std::aligned_alloc(align, (bytes + align - 1) / align * align);
+    if (memory == nullptr) throw std::bad_alloc();
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    if (align == LargePage) (void)madvise(memory, bytes, MADV_HUGEPAGE);  // a hint: without it only slower
+#endif
+    Slot* slots = static_cast<Slot*>(memory);
+    std::uninitialized_default_construct_n(slots, count);
+    return Slots(slots);
+}
+
 SeenSet::SeenSet(std::size_t maxBytesGiven, int threads, std::size_t initialSlots)
-    : maxBytes(maxBytesGiven), threadCount(threads), slots(new Slot[initialSlots]), slotCount(initialSlots) {}
+    : maxBytes(maxBytesGiven), threadCount(threads), slots(NewSlots(initialSlots)), slotCount(initialSlots) {}
 
 void SeenSet::Enter(int thread) {
     if (threadCount == 1) return;  // no one else to wait for
@@ -71,7 +99,13 @@ SeenSet::Insert SeenSet::Add(const Key& key, int thread) {
     }
 }
 
-void SeenSet::Prefetch(const Key& key) const {
+void SeenSet::Prefetch(const Key& key, int thread) {
+    Enter(thread);
+    PrefetchInside(key);
+    Leave(thread);
+}
+
+void SeenSet::PrefetchInside(const Key& key) const {
     __builtin_prefetch(&slots[static_cast<std::size_t>(key.a) & (slotCount.load(std::memory_order_relaxed) - 1)]);
 }
 
@@ -91,8 +125,8 @@ bool SeenSet::Contains(const Key& key) const {
 void SeenSet::AddAll(std::span<const Key> keys, std::span<const Key> covers, std::span<std::uint8_t> added, int thread) {
     Enter(thread);
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        Prefetch(keys[i]);
-        if (covers[i].b != 0) Prefetch(covers[i]);
+        PrefetchInside(keys[i]);
+        if (covers[i].b != 0) PrefetchInside(covers[i]);
     }
     for (std::size_t i = 0; i < keys.size(); ++i) added[i] = covers[i].b != 0 && Contains(covers[i]) ? 0 : 2;
     Leave(thread);
@@ -109,7 +143,7 @@ void SeenSet::Grow(std::size_t seenSlots, int thread) {
     if (slotCount.load() == seenSlots) {
         // Shared, it grows by four at a time when it may: each growth holds every thread up.
         const std::size_t count = seenSlots * (threadCount > 1 && seenSlots * 5 * sizeof(Slot) <= maxBytes ? 4 : 2);
-        std::unique_ptr<Slot[]> old(new Slot[count]);
+        Slots old = NewSlots(count);
         old.swap(slots);
         slotCount.store(count, std::memory_order_relaxed);
         for (std::size_t i = 0; i < seenSlots; ++i) {

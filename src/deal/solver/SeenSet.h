@@ -26,6 +26,8 @@ public:
     // keys[i] was new. A key whose cover (covers[i], unless zero) is in the set already is left
     // out as not new: the search of the cover takes in all of the key's.
     void AddAll(std::span<const Key> keys, std::span<const Key> covers, std::span<std::uint8_t> added, int thread);
+    // Starts fetching the key's slots from memory, so that a later look-up finds them at hand.
+    void Prefetch(const Key& key, int thread);
     [[nodiscard]] std::size_t Bytes() const { return slotCount.load() * sizeof(Slot); }
     [[nodiscard]] std::uint64_t Forgotten() const { return forgotten.load(std::memory_order_relaxed); }
 
@@ -38,10 +40,17 @@ private:
         std::atomic<std::uint64_t> a{0};
     };
     static_assert(sizeof(Slot) == SlotBytes);
+    struct FreeSlots {
+        void operator()(Slot* slots) const;
+    };
+    using Slots = std::unique_ptr<Slot[], FreeSlots>;
+    // A large table asks for the system's large memory pages: its look-ups land anywhere in it,
+    // and with small pages nearly every one of them would first have to find its page.
+    [[nodiscard]] static Slots NewSlots(std::size_t count);
     enum class Probe { Added, Present, Full };
     [[nodiscard]] Probe TryAdd(const Key& key);
     [[nodiscard]] bool Contains(const Key& key) const;
-    void Prefetch(const Key& key) const;
+    void PrefetchInside(const Key& key) const;
     void Evict(const Key& key);
     // Doubling moves every key, so it waits until no other thread is inside the table.
     void Grow(std::size_t seenSlots, int thread);
@@ -54,7 +63,7 @@ private:
 
     const std::size_t maxBytes;
     const int threadCount;
-    std::unique_ptr<Slot[]> slots;
+    Slots slots;
     std::atomic<std::size_t> slotCount;
     std::atomic<bool> growing{false};
     std::array<Busy, MaxThreads> busy{};

@@ -12,6 +12,7 @@
 #include "engine/io/Log.h"
 #include "engine/io/WebLimits.h"
 #include "engine/io/WebTransport.h"
+#include "engine/io/WebTrust.h"
 
 namespace engine {
 namespace {
@@ -43,6 +44,25 @@ std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* op
     return size * count;
 }
 
+struct Trust {
+    std::mutex mutex;
+    std::string caFile;  // empty: the system's bundle
+};
+
+Trust& SharedTrust() {
+    static Trust trust;
+    return trust;
+}
+
+// Without a CA path as well, authorities of the system's folder would still be trusted.
+void ApplyTrust(CURL* easy) {
+    Trust& trust = SharedTrust();
+    std::lock_guard lock(trust.mutex);
+    if (trust.caFile.empty()) return;
+    curl_easy_setopt(easy, CURLOPT_CAINFO, trust.caFile.c_str());
+    curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+}
+
 void AddPostBody(Transfer& transfer) {
     const WebRequest& request = *transfer.request;
     transfer.headers = curl_slist_append(nullptr, ("Content-Type: " + request.postType).c_str());
@@ -70,8 +90,20 @@ std::unique_ptr<Transfer> MakeTransfer(std::shared_ptr<WebRequest> request, doub
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
     curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
+    ApplyTrust(easy);
     if (transfer->request->isPost) AddPostBody(*transfer);
     return transfer;
+}
+
+std::string ErrorText(const Transfer& transfer, CURLcode code) {
+    if (transfer.bodyTooBig)
+        return "the response body is larger than " + std::to_string(WebLimits::MaxBodyBytes >> 20) + " MB";
+    // curl would only say that plain http is "not supported or disabled".
+    char* reached = nullptr;
+    curl_easy_getinfo(transfer.easy, CURLINFO_EFFECTIVE_URL, &reached);
+    if (code == CURLE_UNSUPPORTED_PROTOCOL && reached != nullptr && WebLimits::IsDowngrade(transfer.request->url, reached))
+        return "refused a redirect from https to plain http (" + std::string(reached) + ")";
+    return transfer.errorBuffer[0] != '\0' ? transfer.errorBuffer : curl_easy_strerror(code);
 }
 
 Result Finish(Transfer& transfer, CURLcode code) {
@@ -79,10 +111,7 @@ Result Finish(Transfer& transfer, CURLcode code) {
     result.request = transfer.request;
     if (code != CURLE_OK) {
         result.failed = true;
-        if (transfer.bodyTooBig)
-            result.error = "the response body is larger than " + std::to_string(WebLimits::MaxBodyBytes >> 20) + " MB";
-        else
-            result.error = transfer.errorBuffer[0] != '\0' ? transfer.errorBuffer : curl_easy_strerror(code);
+        result.error = ErrorText(transfer, code);
         return result;
     }
     curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &result.code);
@@ -209,6 +238,12 @@ std::shared_ptr<Worker> CurrentWorker(bool create) {
 
 }  // namespace
 
+void web_trust::UseCaFile(std::string caFile) {
+    Trust& trust = SharedTrust();
+    std::lock_guard lock(trust.mutex);
+    trust.caFile = std::move(caFile);
+}
+
 std::shared_ptr<WebRequest> WebRequests::Get(const std::string& url, double timeoutSeconds) {
     auto request = std::make_shared<WebRequest>(url);
     CurrentWorker(true)->Add(request, timeoutSeconds);
@@ -241,6 +276,7 @@ bool WebRequests::WaitIdle(double timeoutSeconds) {
 }
 
 void WebRequests::Reset() {
+    web_trust::UseCaFile({});
     std::shared_ptr<Worker> worker;
     {
         std::lock_guard lock(WorkerMutex());

@@ -61,7 +61,8 @@ public:
     // timeoutSeconds have passed; true when idle. For tests and the headless driver.
     static bool WaitIdle(double timeoutSeconds);
     // Cancels every running transfer, drops undelivered results (their requests end cancelled,
-    // without callbacks) and stops the worker; the next Get starts a new one.
+    // without callbacks) and stops the worker; the next Get starts a new one. On the desktop the
+    // system's certificate bundle is trusted again (see WebTrust.h).
     static void Reset();
 };
 

@@ -19,6 +19,8 @@ struct WebLimits {
     [[nodiscard]] static long TimeoutMs(double seconds);
     // Where a transfer may be redirected: a request made over https stays on https.
     [[nodiscard]] static const char* RedirectProtocols(std::string_view url);
+    // Whether a redirect from `from` to `to` would leave https for plain http.
+    [[nodiscard]] static bool IsDowngrade(std::string_view from, std::string_view to);
 };
 
 }  // namespace engine

@@ -8,9 +8,11 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "support/LogCapture.h"
+#include "support/ServerThread.h"
 #include "engine/io/Web.h"
 #include "engine/io/WebLimits.h"
 
@@ -40,33 +42,24 @@ public:
             response.set_redirect(left <= 1 ? "/hello" : "/hops/" + std::to_string(left - 1));
         });
         server_.Get("/loop", [](const httplib::Request&, httplib::Response& response) { response.set_redirect("/loop"); });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        // The socket listens from bind on, so requests made before the loop runs just queue.
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        // A stop before the loop runs would be missed and the loop would never end.
-        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        running_.emplace(server_);
     }
-    ~LocalServer() {
-        Release();
-        server_.stop();
-        thread_.join();
-    }
+    ~LocalServer() { Release(); }
     void Release() {
         std::lock_guard lock(mutex_);
         release_ = true;
         released_.notify_all();
     }
     [[nodiscard]] std::string Url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + path;
+        return "http://127.0.0.1:" + std::to_string(running_->port()) + path;
     }
 
 private:
     httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
     std::mutex mutex_;
     std::condition_variable released_;
     bool release_ = false;
+    std::optional<ServerThread> running_;  // last: it stops before the rest goes
 };
 
 // A port the system just handed out and nobody listens on: bound, never listened, closed.
@@ -206,6 +199,10 @@ TEST(WebLimitsTest, TimeoutsRoundUpAndHttpsIsNeverLeft) {
     EXPECT_STREQ(WebLimits::RedirectProtocols("https://example.org/a"), "https");
     EXPECT_STREQ(WebLimits::RedirectProtocols("HTTPS://example.org/a"), "https");
     EXPECT_STREQ(WebLimits::RedirectProtocols("http://example.org/a"), "http,https");
+    EXPECT_TRUE(WebLimits::IsDowngrade("HTTPS://example.org/a", "Http://example.org/b"));
+    EXPECT_FALSE(WebLimits::IsDowngrade("https://example.org/a", "https://example.org/b"));
+    EXPECT_FALSE(WebLimits::IsDowngrade("http://example.org/a", "http://example.org/b"));
+    EXPECT_FALSE(WebLimits::IsDowngrade("https://example.org/a", "ftp://example.org/b"));
 }
 
 TEST_F(WebTest, ManyRequestsFromSeveralThreadsAllComplete) {

@@ -90,6 +90,7 @@ TEST_F(CardViewTest, AnimatedTurnSwapsTheFacesHalfwayThroughTheClip) {
     CardView* card = Card("#QS");
     card->TurnOpen(true);
     EXPECT_TRUE(card->FrontVisable()) << "the flag changes at once";
+    EXPECT_TRUE(card->animator->GetBool("Turn"));
     Run(0.05f);
     EXPECT_TRUE(card->BackSide->activeInHierarchy());
     EXPECT_FALSE(card->FrontSide->activeInHierarchy());
@@ -97,6 +98,7 @@ TEST_F(CardViewTest, AnimatedTurnSwapsTheFacesHalfwayThroughTheClip) {
     EXPECT_FALSE(card->BackSide->activeInHierarchy());
     EXPECT_TRUE(card->FrontSide->activeInHierarchy());
     card->TurnClose(true);
+    EXPECT_FALSE(card->animator->GetBool("Turn"));
     Run(0.25f);
     EXPECT_TRUE(card->BackSide->activeInHierarchy());
     EXPECT_FALSE(card->FrontSide->activeInHierarchy());

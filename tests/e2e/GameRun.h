@@ -37,7 +37,7 @@ public:
     // A fixed day, so that a restart sees the same date.
     static inline const engine::Ticks Today = engine::MakeTicks(2026, 12, 23, 9);
 
-    // The first configured deal: the solver wins it.
+    // A deal the solver wins, pinned by its code so that remade deal tables leave it be.
     static constexpr std::string_view DealCode = "rucBWpCiLRJHeysQKSGIPDmnzVFEkgaNlfOwAdhZtobYUTxjqvXM";
 
     // Past the tutorial, every deal dealt from DealCode.

@@ -97,6 +97,39 @@ TEST(KlondikeSolve, PrintAndDrawCloseShowTheTableInstead) {
     EXPECT_NE(draw.out.find("DrawCloseCard\n"), std::string::npos);
 }
 
+// A small table: seventy-seven deals, the fewest that fill the layers, on a small budget.
+struct SmallTables {
+    std::string cardData;
+    std::string dynamic;
+};
+
+SmallTables GenerateDeals(const std::string& options) {
+    const auto dir = std::filesystem::temp_directory_path() / ("gen_deals_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const ProcessRun run = Execute(Tool("gen-deals") + " --out " + dir.string() + " --deals 77 --max-nodes 200000 --playouts 4 " + options);
+    EXPECT_EQ(run.status, 0) << options << ": " << run.err;
+    std::stringstream cardData, dynamic;
+    cardData << std::ifstream(dir / "carddata.json").rdbuf();
+    dynamic << std::ifstream(dir / "dynamic.json").rdbuf();
+    std::filesystem::remove_all(dir);
+    return {cardData.str(), dynamic.str()};
+}
+
+// The threads shared the search of each deal, so which win they found first, and with it the
+// tie-break between deals and a deal near the budget, changed from run to run.
+TEST(GenDeals, TheSeedAloneFixesTheTablesWhateverTheThreadCount) {
+    const SmallTables one = GenerateDeals("--seed 3 --threads 1");
+    const SmallTables three = GenerateDeals("--seed 3 --threads 3");
+    EXPECT_EQ(three.cardData, one.cardData);
+    EXPECT_EQ(three.dynamic, one.dynamic);
+    const auto rows = nlohmann::json::parse(one.cardData);
+    ASSERT_EQ(rows.size(), 77u);
+    EXPECT_EQ(rows.front()["ID"], 1001);
+    EXPECT_EQ(rows.back()["ID"], 1077);
+    EXPECT_EQ(nlohmann::json::parse(one.dynamic).back()["EndIndex"], 1077) << "the last layer ends with the last deal";
+    EXPECT_NE(GenerateDeals("--seed 4 --threads 3").cardData, one.cardData) << "another seed, other deals";
+}
+
 TEST(SolverTools, BadOptionsAreNamedAndStopTheTool) {
     struct Case {
         std::string command;
@@ -115,6 +148,7 @@ TEST(SolverTools, BadOptionsAreNamedAndStopTheTool) {
         // A folder no file can be made in was found out only after minutes of generating.
         {Tool("gen-deals") + " --out /proc", "cannot write in /proc"},
         {Tool("gen-deals") + " --out /tmp --playouts many", "--playouts wants a whole number"},
+        {Tool("gen-deals") + " --out /tmp --deals 76", "--deals wants a whole number from 77"},
     };
     for (const Case& c : cases) {
         const ProcessRun run = Execute(c.command);

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "InCandidateOrder.h"
 #include "ToolOptions.h"
 #include "deal/solver/AutoSolve.h"
 #include "deal/solver/DealCodes.h"
@@ -24,8 +25,8 @@
 namespace {
 
 constexpr const char* Usage = R"(usage: gen-deals --out DIR [options]
-Writes DIR/carddata.json (deal ids 1001-1837) and DIR/dynamic.json (the difficulty-layer rows).
-On one thread (the default) the same seed and options give the same tables on every machine.
+Writes DIR/carddata.json (the deals, ids 1001-1837 by default) and DIR/dynamic.json (the layer rows).
+The same seed and options give the same tables on every machine, whatever the thread count.
 
 Every deal is a random shuffle that the solver proves winnable (its solution is replayed card
 by card); a deal the solver cannot decide within the node budget is skipped. The deals are then
@@ -44,23 +45,25 @@ options:
   --seed N          seed of the random deals (default 1)
   --playouts N      games of the human-like player per deal (default 64)
   --max-nodes N     solver budget per deal, in search nodes (default 3000000)
-  --threads N       threads sharing the search of each deal (default 1); with more than one
-                    the threads' interleaving decides which win is found first, so the shorter-
-                    solution tie-break and a deal that needs nearly the whole budget may come
-                    out otherwise from run to run
+  --threads N       threads grading deals side by side (default 1); each deal is searched and
+                    graded on one thread alone, so its verdict and solution never depend on
+                    the others, and the results are kept in the order of the shuffles
+  --deals N         deals in the table (default 837, at least 77: seven a layer), numbered
+                    from 1001
   --help            this text
 )";
 
 constexpr int FirstId = 1001;
-constexpr int DealCount = 837;
 constexpr int Layers = 11;
+constexpr int LeastPerLayer = 7;  // layer 1 keeps six of its deals for first visits
 
 struct Options {
     std::filesystem::path out;
     std::uint64_t seed = 1;
     int playouts = 64;
-    std::uint64_t maxNodes = 3'000'000;
+    std::uint64_t maxNodes = DealTableNodes;
     int threads = 1;
+    int deals = 837;
 };
 
 struct Graded {
@@ -79,6 +82,7 @@ Options ParseOptions(int argc, char** argv) {
         else if (arg == "--playouts") options.playouts = static_cast<int>(tool::ParseNumber(arg, tool::OptionValue(argc, argv, i), 1, 100000));
         else if (arg == "--max-nodes") options.maxNodes = static_cast<std::uint64_t>(tool::ParseNumber(arg, tool::OptionValue(argc, argv, i), 1000, INT64_MAX));
         else if (arg == "--threads") options.threads = static_cast<int>(tool::ParseNumber(arg, tool::OptionValue(argc, argv, i), 1, 64));
+        else if (arg == "--deals") options.deals = static_cast<int>(tool::ParseNumber(arg, tool::OptionValue(argc, argv, i), Layers * LeastPerLayer, 100000));
         else throw std::invalid_argument("unknown option " + std::string(arg));
     }
     if (options.out.empty()) throw std::invalid_argument("--out DIR is required");
@@ -92,7 +96,6 @@ Graded Grade(const Options& options, std::uint64_t index) {
     SolveLimits limits;
     limits.timeoutMs = INT32_MAX;  // the node budget decides, so that every machine agrees
     limits.maxNodes = options.maxNodes;
-    limits.threads = options.threads;
     const SolveOutcome outcome = SolvePiles(start, limits);
     if (outcome.verdict != Result::Type::SOLVED) return deal;
     PlayPiles replay = start;
@@ -103,14 +106,17 @@ Graded Grade(const Options& options, std::uint64_t index) {
     return deal;
 }
 
-// Grades candidates in order until enough of them are winnable.
+// Grades candidates until enough of them are winnable, keeping the first ones in shuffle order.
 std::vector<Graded> CollectDeals(const Options& options) {
     std::vector<Graded> winnable;
-    for (std::uint64_t index = 0; static_cast<int>(winnable.size()) < DealCount; ++index) {
-        Graded deal = Grade(options, index);
-        if (deal.winnable) winnable.push_back(std::move(deal));
-        if ((index + 1) % 128 == 0) std::cerr << "gen-deals: " << winnable.size() << " winnable deals from " << index + 1 << " shuffles\n";
-    }
+    std::uint64_t shuffles = 0;
+    tool::InCandidateOrder<Graded>(
+        options.threads, [&](std::uint64_t index) { return Grade(options, index); },
+        [&](Graded&& deal) {
+            if (deal.winnable) winnable.push_back(std::move(deal));
+            if (++shuffles % 128 == 0) std::cerr << "gen-deals: " << winnable.size() << " winnable deals from " << shuffles << " shuffles\n";
+            return static_cast<int>(winnable.size()) < options.deals;
+        });
     std::stable_sort(winnable.begin(), winnable.end(), [](const Graded& a, const Graded& b) {
         if (a.grade.winRate != b.grade.winRate) return a.grade.winRate > b.grade.winRate;
         if (a.grade.progress != b.grade.progress) return a.grade.progress > b.grade.progress;
@@ -142,8 +148,8 @@ LayerRule RuleOf(int layer) {
     return {3, 4, 2};
 }
 
-std::string DynamicText() {
-    const int perLayer = DealCount / Layers;
+std::string DynamicText(int dealCount) {
+    const int perLayer = dealCount / Layers;
     std::ostringstream out;
     out << "[\n";
     // Rows 0-3 are never used for a layer; they repeat layer 1.
@@ -152,7 +158,7 @@ std::string DynamicText() {
         const int layer = std::max(1, row - 3);
         const LayerRule rule = RuleOf(layer);
         const int first = FirstId + (layer - 1) * perLayer;
-        const int last = layer == Layers ? FirstId + DealCount - 1 : first + perLayer - 1;
+        const int last = layer == Layers ? FirstId + dealCount - 1 : first + perLayer - 1;
         const int begin = layer == 1 ? first + rule.newbie : first;
         out << "  {\"ID\": " << row + 1 << ", \"BeginIndex\": " << begin << ", \"EndIndex\": " << last
             << ", \"NewbieCount\": " << rule.newbie << ", \"WinCount\": " << rule.wins << ", \"FailCount\": " << rule.fails << "}"
@@ -164,7 +170,7 @@ std::string DynamicText() {
 
 // One line per layer on the error stream: how often the human-like player wins its deals.
 void ReportLayers(const std::vector<Graded>& deals) {
-    const std::size_t perLayer = DealCount / Layers;
+    const std::size_t perLayer = deals.size() / Layers;
     for (int layer = 0; layer < Layers; ++layer) {
         const std::size_t first = static_cast<std::size_t>(layer) * perLayer;
         const std::size_t end = layer + 1 == Layers ? deals.size() : first + perLayer;
@@ -203,7 +209,7 @@ int main(int argc, char** argv) {
         const std::vector<Graded> deals = CollectDeals(options);
         ReportLayers(deals);
         // Written whole or not at all, so a failure leaves the tables the game reads intact.
-        for (const auto& [name, text] : {std::pair{"carddata.json", CardDataText(deals)}, std::pair{"dynamic.json", DynamicText()}})
+        for (const auto& [name, text] : {std::pair{"carddata.json", CardDataText(deals)}, std::pair{"dynamic.json", DynamicText(options.deals)}})
             if (!engine::Storage::WriteFileAtomically(options.out / name, text))
                 throw std::runtime_error("cannot write " + (options.out / name).string());
     } catch (const std::exception& error) {

@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <string>
 
+// The node budget within which the search proves each deal of the shipped tables winnable.
+inline constexpr std::uint64_t DealTableNodes = 3'000'000;
+
 // The index-th deal of the sequence that `seed` starts.
 [[nodiscard]] std::string ShuffledDealCode(std::uint64_t seed, std::uint64_t index);
 

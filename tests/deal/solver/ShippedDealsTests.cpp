@@ -3,11 +3,13 @@
 // test short; build/bin/klondike-solve --deal-table re-proves all of them.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "deal/solver/AutoSolve.h"
+#include "deal/solver/DealCodes.h"
 #include "deal/solver/PilesFixture.h"
 
 namespace {
@@ -24,7 +26,10 @@ TEST(ShippedDeals, EveryEighthDealOfTheTableIsStillWon) {
     const std::vector<std::string> codes = ShippedCodes();
     ASSERT_GT(codes.size(), 800u);
     SolveLimits limits;
-    limits.maxNodes = 2'000'000;  // a budget, not a clock: the same verdicts on every machine
+    // The budget the tables were made with, and no clock: the same verdicts on every machine.
+    // With a smaller budget a shipped deal that needs more of it failed here, though sound.
+    limits.maxNodes = DealTableNodes;
+    limits.timeoutMs = INT32_MAX;
     for (std::size_t i = 0; i < codes.size(); i += 8) {
         const PlayPiles start = PlayPiles::FromDealCode(codes[i]);
         const SolveOutcome outcome = SolvePiles(start, limits);

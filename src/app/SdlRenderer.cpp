@@ -125,17 +125,29 @@ void SdlRenderer::DrawText(const engine::TextDraw& text) {
     TTF_Font* font = texts_.Font(text.bold, pixelSize);
     if (!font) return;
     const TextFrame frame = FrameOf(text.corners);
-    const TextBox box{frame.size, text.alignment, static_cast<float>(TTF_FontLineSkip(font)) / scale_, text.bold};
+    const TextBox box{frame.size, text.alignment, static_cast<float>(TTF_FontLineSkip(font)) / scale_, text.bold,
+                      text.overflow};
     const auto measure = [&](std::string_view piece, bool bold) {
         return texts_.Measure(piece, bold, pixelSize) / scale_;
     };
     for (const auto& piece : LayoutText(text.runs, box, measure)) {
         const auto* rendered = texts_.Render(piece.text, piece.bold, pixelSize);
         if (!rendered) continue;
-        const Vec2 size{static_cast<float>(rendered->width) / scale_, static_cast<float>(rendered->height) / scale_};
-        DrawQuad(PieceCorners(frame, piece.position, size), RunColor(piece, text.color),
-                 Source{rendered->texture.get()}, WholeQuad());
+        Vec2 position = piece.position;
+        Vec2 size{static_cast<float>(rendered->width) / scale_, static_cast<float>(rendered->height) / scale_};
+        Source source{rendered->texture.get()};
+        if (text.overflow != engine::TextOverflow::Spill && !CutToBox(position, size, source, frame.size.x)) continue;
+        DrawQuad(PieceCorners(frame, position, size), RunColor(piece, text.color), source, WholeQuad());
     }
+}
+
+bool SdlRenderer::CutToBox(Vec2& position, Vec2& size, Source& source, float boxWidth) {
+    const VisibleSpan part = VisiblePart(position.x, size.x, boxWidth);
+    if (part.to <= part.from) return false;
+    source.uv = {part.from, 0, part.to - part.from, 1};
+    position.x += part.from * size.x;
+    size.x *= part.to - part.from;
+    return true;
 }
 
 void SdlRenderer::EndFrame() { texts_.EndFrame(); }

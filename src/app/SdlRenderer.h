@@ -49,6 +49,9 @@ private:
     void DrawTriangles(const engine::Corners& canvasCorners, engine::Color color, const Source& source,
                        const std::vector<FillTriangle>& triangles);
     [[nodiscard]] bool FindSprite(std::string_view sprite, Source& source);
+    // Narrows a piece of text, and the part of its texture drawn, to what lies across the box;
+    // false when none of it does.
+    [[nodiscard]] static bool CutToBox(engine::Vec2& position, engine::Vec2& size, Source& source, float boxWidth);
     void WarnOnce(const std::string& message);
 
     SDL_Renderer* renderer_;

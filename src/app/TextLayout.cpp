@@ -26,7 +26,8 @@ struct Breaker {
         const Vec2 size = measure(word, bold);
         const std::size_t trimmedLength = word.find_last_not_of(' ') + 1;
         const float inkWidth = trimmedLength == 0 ? 0 : measure(word.substr(0, trimmedLength), bold).x;
-        if (lineWidth > 0 && lineWidth + inkWidth > box.size.x) NewLine();
+        const bool wraps = box.overflow == engine::TextOverflow::Spill;
+        if (wraps && lineWidth > 0 && lineWidth + inkWidth > box.size.x) NewLine();
         Line& line = lines.back();
         if (!line.empty() && line.back().bold == bold && line.back().color == run.color) {
             line.back().text += word;
@@ -64,6 +65,13 @@ float LineWidth(const Line& line) {
     return line.empty() ? 0 : line.back().position.x + line.back().size.x;
 }
 
+float LineLeft(const TextBox& box, float width) {
+    const bool tooWide = width > box.size.x;
+    if (tooWide && box.overflow == engine::TextOverflow::KeepStart) return 0;
+    if (tooWide && box.overflow == engine::TextOverflow::KeepEnd) return box.size.x - width;
+    return (box.size.x - width) * static_cast<float>(Column(box.alignment)) / 2;
+}
+
 }  // namespace
 
 std::vector<PlacedText> LayoutText(std::span<const engine::TextRun> runs, const TextBox& box,
@@ -76,13 +84,18 @@ std::vector<PlacedText> LayoutText(std::span<const engine::TextRun> runs, const 
     std::vector<PlacedText> placed;
     for (std::size_t i = 0; i < breaker.lines.size(); ++i) {
         Line& line = breaker.lines[i];
-        const float left = (box.size.x - LineWidth(line)) * static_cast<float>(Column(box.alignment)) / 2;
+        const float left = LineLeft(box, LineWidth(line));
         for (auto& piece : line) {
             piece.position += Vec2{left, top + box.lineHeight * static_cast<float>(i)};
             placed.push_back(std::move(piece));
         }
     }
     return placed;
+}
+
+VisibleSpan VisiblePart(float left, float width, float boxWidth) {
+    if (width <= 0) return {0, 0};
+    return {std::clamp(-left / width, 0.0f, 1.0f), std::clamp((boxWidth - left) / width, 0.0f, 1.0f)};
 }
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,19 @@ void BuildDemoScene() {
     turnedText->text = "TURNED";
     turnedText->fontSize = 60;
     turnedText->alignment = engine::TextAnchor::MiddleCenter;
+
+    // Red, white and green thirds, each wider than the box they are cut to.
+    for (const auto& [name, top, overflow] : {std::tuple{"KeepEnd", 1560, engine::TextOverflow::KeepEnd},
+                                              std::tuple{"KeepStart", 1700, engine::TextOverflow::KeepStart}}) {
+        auto* cut = engine::Scene::Get().Create(name);
+        apptest::Place(*cut, {100, static_cast<float>(top), 300, 80});
+        auto* cutText = cut->AddComponent<engine::Text>();
+        cutText->text = "<color=#FF0000>MMMMMMM</color> MMMMMMM <color=#00FF00>MMMMMMM</color>";
+        cutText->fontSize = 60;
+        cutText->color = White;
+        cutText->alignment = engine::TextAnchor::MiddleCenter;
+        cutText->overflow = overflow;
+    }
 }
 
 class SdlRendererTest : public ::testing::Test {
@@ -198,6 +212,37 @@ TEST_F(SdlRendererTest, TextTurnsWithItsLabel) {
     EXPECT_GE(turned.minX, 750);
     EXPECT_LE(turned.maxX, 850);
     EXPECT_NEAR((turned.minY + turned.maxY) / 2.0, 1650, 15) << "centred in the label";
+}
+
+// A deal code longer than its field ran out of the box on both sides and over the button beside it.
+TEST_F(SdlRendererTest, ACutLabelDrawsNothingBeyondItsSidesAndShowsItsStartOrEnd) {
+    const struct {
+        const char* what;
+        int top;
+        SDL_Color shown, hidden;
+        bool atTheRight;  // where the shown third touches the box
+    } cases[] = {{"its end", 1560, GreenPixel, RedPixel, true}, {"its start", 1700, RedPixel, GreenPixel, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Up to the turned label on the right, and a line above and below the 300 x 80 box.
+        const SDL_Rect row{0, c.top - 40, 700, 160};
+        const auto shown = Extent(row, c.shown);
+        ASSERT_GT(shown.count, 200);
+        EXPECT_EQ(Extent(row, c.hidden).count, 0);
+        for (const SDL_Color colour : {c.shown, WhitePixel}) {
+            const auto drawn = Extent(row, colour);
+            EXPECT_GE(drawn.minX, 100) << "text beyond the box's left side";
+            EXPECT_LE(drawn.maxX, 400) << "text beyond the box's right side";
+            EXPECT_GE(drawn.minY, c.top - 10) << "one line: nothing wrapped above";
+            EXPECT_LE(drawn.maxY, c.top + 90) << "one line: nothing wrapped below";
+        }
+        // Cut, not shrunk: the shown third's letters reach the side they are cut at.
+        if (c.atTheRight) {
+            EXPECT_GE(shown.maxX, 390);
+        } else {
+            EXPECT_LE(shown.minX, 110);
+        }
+    }
 }
 
 TEST_F(SdlRendererTest, BoldTextIsWiderThanRegular) {

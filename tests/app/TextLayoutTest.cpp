@@ -81,4 +81,55 @@ TEST(TextLayout, AlignsLinesInTheBox) {
     EXPECT_EQ(Layout({Plain("abcd\nef")}, {100, 100}, TextAnchor::UpperCenter)[1].position.x, 40);
 }
 
+// A text field's line ran out of its box on both sides, wrapped at its spaces, and hid the end
+// where the typing goes.
+TEST(TextLayout, ABoxThatCutsItsTextSlidesALineTooWideForItToShowItsStartOrEnd) {
+    using engine::TextOverflow;
+    const struct {
+        const char* what;
+        std::string text;
+        TextOverflow overflow;
+        TextAnchor alignment;
+        float left;
+    } cases[] = {
+        // 14 characters, 140 units, in a 100-unit box.
+        {"its end, centred", "abcdefg hijklm", TextOverflow::KeepEnd, TextAnchor::MiddleCenter, -40},
+        {"its end, from the left", "abcdefg hijklm", TextOverflow::KeepEnd, TextAnchor::UpperLeft, -40},
+        {"its start, centred", "abcdefg hijklm", TextOverflow::KeepStart, TextAnchor::MiddleCenter, 0},
+        {"its start, from the right", "abcdefg hijklm", TextOverflow::KeepStart, TextAnchor::UpperRight, 0},
+        {"a line that fits keeps its alignment", "abcdef", TextOverflow::KeepEnd, TextAnchor::MiddleCenter, 20},
+        {"a spilling line is centred across the box", "abcdefghijklmn", TextOverflow::Spill, TextAnchor::MiddleCenter,
+         -20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto placed =
+            LayoutText(std::vector<TextRun>{Plain(c.text)}, TextBox{{100, 20}, c.alignment, 20, false, c.overflow},
+                       TenPerCharacter);
+        ASSERT_EQ(placed.size(), 1u) << "one line, never wrapped";
+        EXPECT_EQ(placed[0].position.x, c.left);
+    }
+}
+
+TEST(TextLayout, VisiblePartIsThePieceAcrossTheBox) {
+    const struct {
+        float left, width;
+        app::VisibleSpan part;
+    } cases[] = {
+        {10, 50, {0, 1}},           // inside
+        {-40, 140, {40.0f / 140, 1}},  // out on the left, ending on the right edge
+        {60, 80, {0, 0.5f}},        // out on the right
+        {-20, 200, {0.1f, 0.6f}},   // out on both sides
+        {-80, 50, {1, 1}},          // wholly on the left: nothing
+        {120, 50, {0, 0}},          // wholly on the right: nothing
+        {0, 0, {0, 0}},             // an empty piece
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.left << " + " << c.width);
+        const app::VisibleSpan part = app::VisiblePart(c.left, c.width, 100);
+        EXPECT_FLOAT_EQ(part.from, c.part.from);
+        EXPECT_FLOAT_EQ(part.to, c.part.to);
+    }
+}
+
 }  // namespace

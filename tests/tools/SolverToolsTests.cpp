@@ -88,6 +88,14 @@ TEST(KlondikeSolve, ArgumentsTakeThePlaceOfStandardInput) {
     EXPECT_EQ(lines[0]["result"], "SOLVED");
 }
 
+TEST(KlondikeSolve, ANodeBudgetEndsTheSearchAsTimeout) {
+    const ProcessRun run = Execute(Tool("klondike-solve") + " --max-nodes 3 " + EasyCode);
+    const auto lines = JsonLines(run.out);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["result"], "TIMEOUT");
+    EXPECT_EQ(lines[0]["nodes"], 3);
+}
+
 TEST(KlondikeSolve, PrintAndDrawCloseShowTheTableInstead) {
     const ProcessRun print = Execute(Tool("klondike-solve") + " --print " + EasyCode);
     EXPECT_EQ(print.out.rfind("-------- Foundations --------\n[]\t[]\t[]\t[]\n------- Tableau Piles -------\nACB\t", 0), 0u);
@@ -139,6 +147,7 @@ TEST(SolverTools, BadOptionsAreNamedAndStopTheTool) {
         {Tool("klondike-solve") + " --fast", "unknown option --fast"},
         {Tool("klondike-solve") + " --timeout-ms", "--timeout-ms needs a value"},
         {Tool("klondike-solve") + " --timeout-ms soon", "--timeout-ms wants a whole number"},
+        {Tool("klondike-solve") + " --max-nodes -5", "--max-nodes wants a whole number"},
         {Tool("klondike-solve") + " --max-memory-mb 0", "--max-memory-mb wants a whole number"},
         {Tool("klondike-solve") + " --threads 0", "--threads wants a whole number"},
         {Tool("klondike-solve") + " --without luck", "--without knows no rule 'luck'"},

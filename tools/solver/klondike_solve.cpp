@@ -24,13 +24,16 @@ every hidden card known to the solver. Prints one JSON object per line:
 A move is "draw", "recycle" or "FROM>TO:CARD" (piles stock, waste, foundation0-3, column0-6).
 options:
   --timeout-ms N      give up on a deal after N ms (default 10000)
+  --max-nodes N       give up on a deal after N search nodes, the same on every machine with one
+                      thread (no bound by default)
   --max-memory-mb N   bound of the positions the search keeps in mind, in MB (default 1024);
                       past it the search forgets some and may search them again
   --threads N         threads sharing the search of each deal (default 1)
   --deal-table FILE   solve every deal code of a deal table (carddata.json) as well
   --without RULE      switch one of the search's shortcuts off, to measure it or check it:
                       safe-foundation, setup-needs-use, setup-served, frozen-cards,
-                      one-empty-column, free-covers-due (repeatable)
+                      frozen-in-search, frozen-places, frozen-runs, one-empty-column,
+                      free-covers-due (repeatable)
   --print             print each deal's table instead of solving it
   --draw-close        draw each deal's hidden cards off to the stock, printing every step
   --help              this text
@@ -61,6 +64,8 @@ void SwitchOff(search::Pruning& pruning, std::string_view rule) {
     const std::pair<std::string_view, bool search::Pruning::*> rules[] = {
         {"safe-foundation", &search::Pruning::safeFoundationMoves}, {"setup-needs-use", &search::Pruning::setupNeedsUse},
         {"setup-served", &search::Pruning::setupServedAtOnce},      {"frozen-cards", &search::Pruning::frozenCards},
+        {"frozen-in-search", &search::Pruning::frozenInSearch},     {"frozen-places", &search::Pruning::frozenPlaces},
+        {"frozen-runs", &search::Pruning::frozenRuns},
         {"one-empty-column", &search::Pruning::oneEmptyColumn},     {"free-covers-due", &search::Pruning::freeCoversDue}};
     for (const auto& [name, flag] : rules)
         if (name == rule) {
@@ -76,6 +81,8 @@ Options ParseOptions(int argc, char** argv) {
         const std::string_view arg = argv[i];
         if (arg == "--timeout-ms")
             options.limits.timeoutMs = static_cast<int>(tool::ParseNumber(arg, tool::OptionValue(argc, argv, i), 1, 86'400'000));
+        else if (arg == "--max-nodes")
+            options.limits.maxNodes = static_cast<std::uint64_t>(tool::ParseNumber(arg, tool::OptionValue(argc, argv, i), 1, INT64_MAX));
         else if (arg == "--max-memory-mb")
             options.limits.maxMemoryBytes = static_cast<std::size_t>(tool::ParseNumber(arg, tool::OptionValue(argc, argv, i), 1, 1 << 20)) << 20;
         else if (arg == "--threads")

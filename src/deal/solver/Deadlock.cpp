@@ -16,71 +16,113 @@ std::uint64_t Before(const Position& position, int card) {
     return (Bit(card) - 1) & ~(Bit(first) - 1);
 }
 
-struct Heads {
-    std::array<std::uint64_t, 52> under{};  // the cards below each head in its column
+// The column cards that might never move.
+struct Candidates {
+    std::array<std::uint64_t, 52> under{};  // the cards below each one in its column
+    // The face-up card a face-up candidate lies on: it moves whenever that one does.
+    std::array<int, 52> restsOn{};
     std::uint64_t cards = 0;
+    std::uint64_t inColumns = 0;  // every column card, candidate or not
 };
 
-Heads FindHeads(const Position& position) {
-    Heads heads;
+// A card heading any group it moves in: it lies on a face-down card or is face down itself.
+// With `runs`, also every face-up card on a face-up one and every bottom card.
+Candidates FindCandidates(const Position& position, bool runs) {
+    Candidates found;
     for (const Column& column : position.columns) {
         std::uint64_t below = 0;
         for (int i = 0; i < column.count; ++i) {
             const int card = column.cards[static_cast<std::size_t>(i)];
-            const int rank = CardRankOf(card);
-            if (i > 0 && i <= column.hidden && rank > 0) {
-                heads.cards |= Bit(card);
-                heads.under[static_cast<std::size_t>(card)] = below;
+            const bool heads = i > 0 && i <= column.hidden;
+            const bool onRun = i > 0 && i > column.hidden;
+            if (CardRankOf(card) > 0 && (heads || (runs && (onRun || i == 0)))) {
+                found.cards |= Bit(card);
+                found.under[static_cast<std::size_t>(card)] = below;
+                found.restsOn[static_cast<std::size_t>(card)] = onRun ? column.cards[static_cast<std::size_t>(i - 1)] : -1;
             }
             below |= Bit(card);
         }
+        found.inColumns |= below;
     }
-    return heads;
+    return found;
 }
 
-// Some column is empty, or could be emptied while the cards in `buried` stay where they are:
+// What a set of held cards shuts, as long as none of them moves.
+struct Shut {
+    std::uint64_t buried = 0;   // the cards under a held one
+    std::uint64_t staying = 0;  // buried ones, and held ones when runs count
+    std::uint64_t places = 0;   // cards another might be put on
+    bool columnCanEmpty = false;
+};
+
+// Some column is empty, or could be emptied while the cards in `staying` stay where they are:
 // its bottom card is none of them, nor a King that must wait for a buried card of its suit to
 // go up (before the first column is emptied, such a King has nowhere to go).
-bool ColumnCanEmpty(const Position& position, std::uint64_t buried) {
+bool ColumnCanEmpty(const Position& position, std::uint64_t buried, std::uint64_t staying) {
     for (const Column& column : position.columns) {
         if (column.count == 0) return true;
         const int bottom = column.cards[0];
-        if ((Bit(bottom) & buried) != 0) continue;
+        if ((Bit(bottom) & staying) != 0) continue;
         if (CardRankOf(bottom) == 12 && (Before(position, bottom) & buried) != 0) continue;
         return true;
     }
     return false;
 }
 
-// Every place a head could go is shut while the cards in `buried` stay: a card of its suit that
-// must go up before it is buried, and so are the two cards it could lie on or, for a King, every
-// column it could be given.
-bool IsShut(const Position& position, int card, std::uint64_t buried) {
-    if ((Before(position, card) & buried) == 0) return false;
-    if (CardRankOf(card) == 12) return !ColumnCanEmpty(position, buried);
-    return (CardBits(ColumnBases(card)) & ~buried) == 0;
+// Every column card not buried, and each card of the talon or a foundation that could come into
+// a column: a King when a column can be emptied, another card when a card it could lie on is a
+// place itself. Ranks are taken from the top down, so each card's places are known before it.
+std::uint64_t ReachablePlaces(const Candidates& candidates, const Shut& shut) {
+    std::uint64_t places = candidates.inColumns & ~shut.buried;
+    for (int rank = 12; rank > 0; --rank)
+        for (int suit = 0; suit < 4; ++suit) {
+            const int card = suit * 13 + rank;
+            if ((Bit(card) & candidates.inColumns) != 0) continue;
+            const bool placed = rank == 12 ? shut.columnCanEmpty : (CardBits(ColumnBases(card)) & places) != 0;
+            if (placed) places |= Bit(card);
+        }
+    return places;
+}
+
+Shut ShutBy(const Position& position, const Candidates& candidates, std::uint64_t held, const Pruning& pruning) {
+    Shut shut;
+    for (std::uint64_t bits = held; bits != 0; bits &= bits - 1)
+        shut.buried |= candidates.under[static_cast<std::size_t>(std::countr_zero(bits))];
+    shut.staying = pruning.frozenRuns ? shut.buried | held : shut.buried;
+    shut.columnCanEmpty = ColumnCanEmpty(position, shut.buried, shut.staying);
+    shut.places = pruning.frozenPlaces ? ReachablePlaces(candidates, shut) : ~shut.buried;
+    return shut;
+}
+
+// Every place the card could go is shut: its foundation, as it lies under a held card or a card
+// of its suit that must go up before it is buried, and the two cards it could lie on or, for a
+// King, every column it could be given.
+bool IsShut(const Position& position, int card, const Shut& shut) {
+    if (((Before(position, card) | Bit(card)) & shut.buried) == 0) return false;
+    if (CardRankOf(card) == 12) return !shut.columnCanEmpty;
+    return (CardBits(ColumnBases(card)) & shut.places) == 0;
 }
 
 }  // namespace
 
-// The largest set of heads that hold one another: every place each one could go is shut by
-// the cards under itself or under another head of the set. Whichever of them were to move first could not, as all of them and all the
-// cards under them still lie where they are.
-bool HasFrozenCard(const Position& position) {
-    const Heads heads = FindHeads(position);
-    std::uint64_t frozen = heads.cards;
-    for (bool shrank = true; shrank && frozen != 0;) {
+// The largest set of candidates that hold one another: every place each one could go is shut
+// by the others, and the card each face-up one lies on is among them. Whichever of them were to
+// move first could not, as all of them and all the cards under them still lie where they are.
+bool HasFrozenCard(const Position& position, const Pruning& pruning) {
+    const Candidates candidates = FindCandidates(position, pruning.frozenRuns);
+    std::uint64_t held = candidates.cards;
+    for (bool shrank = true; shrank && held != 0;) {
         shrank = false;
-        std::uint64_t buried = 0;
-        for (std::uint64_t bits = frozen; bits != 0; bits &= bits - 1) buried |= heads.under[static_cast<std::size_t>(std::countr_zero(bits))];
-        for (std::uint64_t bits = frozen; bits != 0; bits &= bits - 1) {
+        const Shut shut = ShutBy(position, candidates, held, pruning);
+        for (std::uint64_t bits = held; bits != 0; bits &= bits - 1) {
             const int card = std::countr_zero(bits);
-            if (IsShut(position, card, buried)) continue;
-            frozen &= ~Bit(card);
+            const int restsOn = candidates.restsOn[static_cast<std::size_t>(card)];
+            if (IsShut(position, card, shut) && (restsOn < 0 || (Bit(restsOn) & held) != 0)) continue;
+            held &= ~Bit(card);
             shrank = true;
         }
     }
-    return frozen != 0;
+    return held != 0;
 }
 
 }  // namespace search

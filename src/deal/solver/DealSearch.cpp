@@ -131,7 +131,7 @@ public:
     // Sets the walk at the start; false when the start alone decides the search.
     bool Begin(Position start) {
         const Pruning& pruning = shared.limits.pruning;
-        if (pruning.frozenCards && HasFrozenCard(start)) {
+        if (pruning.frozenCards && HasFrozenCard(start, pruning)) {
             shared.End(Result::Type::UNSOLVABLE, nullptr);
             return false;
         }
@@ -148,14 +148,6 @@ public:
             return false;
         }
         return true;
-    }
-
-    // Serves handed-over work until the search is over.
-    void Serve() {
-        for (Task task; shared.Take(task);) {
-            Load(std::move(task));
-            Go();
-        }
     }
 
     // Takes over untried moves of another walk.
@@ -288,7 +280,25 @@ private:
         Position child = frames[top].position;
         const std::size_t lineBegin = line.size();
         const Due due = Play(child, move);
+        if (ShutsItself(frames[top].position, move, child)) {
+            line.resize(lineBegin);
+            return std::nullopt;
+        }
         return Push(child, due, SeenKey(child, due), lineBegin);
+    }
+
+    // The move led to a position with cards that can never move. Only two kinds of move are
+    // asked, those that most often shut something: a card taken down from a foundation (one
+    // more card must go up before the others of its suit) and a King put into an empty column
+    // (which it may keep from being emptied again). Asking after every move finds more, but
+    // costs more time than it saves.
+    [[nodiscard]] bool ShutsItself(const Position& before, const SearchMove& move, const Position& after) const {
+        const Pruning& pruning = shared.limits.pruning;
+        if (!pruning.frozenInSearch) return false;
+        using Kind = SearchMove::Kind;
+        const bool toColumn = move.kind != Kind::TalonToFoundation && move.kind != Kind::ColumnToFoundation;
+        const bool asked = move.kind == Kind::FoundationToColumn || (toColumn && before.columns[move.to].count == 0);
+        return asked && HasFrozenCard(after, pruning);
     }
 
     // A position this walk is searching right now, which the seen-set may have let go of: it
@@ -353,12 +363,11 @@ void Stats::Merge(const Stats& other) {
 
 namespace {
 
-// One thread still walks several parts of the search by turns, as threads would share it: a
-// walk lost in a large subtree without a win then holds up the others only for its share of
-// the time. The first walk, which follows the move order from the start, gets the largest
-// share, each next one half the share before it: a win the move order leads to costs at most
-// twice as many moves, one behind a bad early choice far fewer. Every position is still
-// searched once.
+// Each thread walks several parts of the search by turns: a walk lost in a large subtree
+// without a win then holds up the others only for its share of the time. The first walk, which
+// follows the move order from where the thread began, gets the largest share, each next one
+// half the share before it: a win the move order leads to costs at most twice as many moves,
+// one behind a bad early choice far fewer. Every position is still searched once.
 constexpr std::size_t JuggledWalks = 6;
 constexpr std::uint64_t Slice = 4096;
 
@@ -383,26 +392,34 @@ void Juggle(Shared& shared, std::vector<Walk>& walks) {
     }
 }
 
+// One thread's share of the search: its own walks by turns, and once they all run dry the
+// untried moves another thread hands over, until the search is over.
+void Serve(Shared& shared, std::vector<Walk>& walks) {
+    for (Task task;;) {
+        Juggle(shared, walks);
+        if (!shared.Take(task)) return;
+        walks[0].Load(std::move(task));
+    }
+}
+
 }  // namespace
 
 Outcome Run(const Position& start, const Limits& limits) {
     Shared shared(limits);
-    std::vector<Walk> walks;
-    const bool juggled = shared.threads == 1;
-    const std::size_t walkCount = juggled ? JuggledWalks : static_cast<std::size_t>(shared.threads);
-    walks.reserve(walkCount);
-    for (std::size_t i = 0; i < walkCount; ++i) walks.emplace_back(shared, juggled ? 0 : static_cast<int>(i));
-    if (juggled) {
-        if (walks[0].Begin(start)) Juggle(shared, walks);
-    } else {
+    std::vector<std::vector<Walk>> crews(static_cast<std::size_t>(shared.threads));
+    for (std::size_t t = 0; t < crews.size(); ++t) {
+        crews[t].reserve(JuggledWalks);
+        for (std::size_t i = 0; i < JuggledWalks; ++i) crews[t].emplace_back(shared, static_cast<int>(t));
+    }
+    if (crews[0][0].Begin(start)) {
         std::vector<std::thread> helpers;
-        for (std::size_t i = 1; i < walkCount; ++i) helpers.emplace_back([&walks, i] { walks[i].Serve(); });
-        if (walks[0].Begin(start)) walks[0].Go();
-        walks[0].Serve();
+        for (std::size_t t = 1; t < crews.size(); ++t) helpers.emplace_back([&shared, &crews, t] { Serve(shared, crews[t]); });
+        Serve(shared, crews[0]);
         for (auto& helper : helpers) helper.join();
     }
     Outcome outcome{shared.verdict, {}, {}, std::chrono::duration<double, std::milli>(Clock::now() - shared.started).count()};
-    for (Walk& walk : walks) outcome.stats.Merge(walk.Finish());
+    for (auto& crew : crews)
+        for (Walk& walk : crew) outcome.stats.Merge(walk.Finish());
     outcome.stats.seenBytes = shared.seen.Bytes();
     outcome.stats.peakBytes += outcome.stats.seenBytes;
     outcome.stats.forgotten = shared.seen.Forgotten();

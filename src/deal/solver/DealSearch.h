@@ -7,8 +7,8 @@
 // Several threads share one search: each walks its own part, all share the seen-set, and a
 // thread that runs out of work is handed the untried moves nearest the start of another's walk.
 // Every position marked seen is searched by the thread that marked it, so when all threads run
-// dry every reachable position has been searched, as with one. One thread shares the search
-// the same way among several walks that it takes by turns.
+// dry every reachable position has been searched, as with one. Each thread shares its part the
+// same way among several walks that it takes by turns.
 #include <atomic>
 #include <cstddef>
 #include <cstdint>

@@ -15,6 +15,13 @@ struct Pruning {
     bool setupServedAtOnce = true;
     // Positions with cards that can never move are given up before the search.
     bool frozenCards = true;
+    // ... and so is every position of the search that has them, not only the start.
+    bool frozenInSearch = true;
+    // A card of the talon or a foundation is a place for another only if it can come into a
+    // column itself (see Deadlock.h).
+    bool frozenPlaces = true;
+    // Face-up cards on face-up ones and bottom cards can be held too (see Deadlock.h).
+    bool frozenRuns = true;
     // Of several empty columns a King tries only the first: the others give the same position.
     bool oneEmptyColumn = true;
     // A position that owes its next move to a setup move is not searched when the same position

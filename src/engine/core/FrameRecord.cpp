@@ -12,7 +12,7 @@ bool FrameRecord::Image::operator==(const Image& other) const {
 bool FrameRecord::Text::operator==(const Text& other) const {
     const TextDraw &a = draw, &b = other.draw;
     return runs == other.runs && a.color == b.color && a.fontSize == b.fontSize && a.bold == b.bold &&
-           a.alignment == b.alignment && a.corners == b.corners;
+           a.alignment == b.alignment && a.overflow == b.overflow && a.corners == b.corners;
 }
 
 bool FrameRecord::operator==(const FrameRecord& other) const {

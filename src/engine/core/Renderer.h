@@ -28,6 +28,11 @@ enum class TextAnchor {
     LowerLeft, LowerCenter, LowerRight,
 };
 
+// What a line wider than its box shows. Spill: all of it, running out of the box, as labels do.
+// KeepStart, KeepEnd: the text on one line, unwrapped, cut at the box's left and right edges so
+// that its start or its end shows (a text field shows its end, where the typing goes).
+enum class TextOverflow { Spill, KeepStart, KeepEnd };
+
 using Corners = std::array<Vec2, 4>;
 
 struct ImageDraw {
@@ -52,6 +57,7 @@ struct TextDraw {
     float fontSize = 32;
     bool bold = false;
     TextAnchor alignment = TextAnchor::UpperLeft;
+    TextOverflow overflow = TextOverflow::Spill;
     Corners corners;
 };
 

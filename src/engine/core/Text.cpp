@@ -29,6 +29,7 @@ void Text::Paint(Renderer& renderer, const PaintEntry& entry) const {
     draw.fontSize = fontSize * entry.localToCanvas.AxisScale().y;
     draw.bold = bold;
     draw.alignment = alignment;
+    draw.overflow = overflow;
     draw.corners = ScreenCorners(entry.localToCanvas, entry.rect);
     renderer.DrawText(draw);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A text label on its object's rect, with a font size, a colour, an alignment inside the rect,
-// bold, and (unless richText is off) the rich-text subset of RichText.h.
+// bold, what a line too wide for the rect shows, and (unless richText is off) the rich-text subset
+// of RichText.h.
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ public:
     bool bold = false;
     bool richText = true;
     TextAnchor alignment = TextAnchor::UpperLeft;
+    TextOverflow overflow = TextOverflow::Spill;
 
     // The text split into runs; parsed again only when the text or richText changed.
     [[nodiscard]] const std::vector<TextRun>& runs() const;

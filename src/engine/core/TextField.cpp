@@ -13,8 +13,17 @@ TextField* TextField::At(Vec2 canvasPoint) {
     return field && field->isActiveAndEnabled() ? field : nullptr;
 }
 
+void TextField::Focus() {
+    TextField* previous = focused_.Get();
+    focused_ = this;
+    if (previous != nullptr && previous != this) previous->Show();
+    Show();
+}
+
 void TextField::OnDisable() {
-    if (focused_.Get() == this) focused_ = nullptr;
+    if (focused_.Get() != this) return;
+    focused_ = nullptr;
+    Show();
 }
 
 void TextField::SetText(std::string value) {
@@ -38,7 +47,9 @@ void TextField::Submit() {
 }
 
 void TextField::Show() {
-    if (label) label->text = text_.empty() ? placeholder : text_;
+    if (!label) return;
+    label->text = text_.empty() ? placeholder : text_;
+    label->overflow = !text_.empty() && focused_.Get() == this ? TextOverflow::KeepEnd : TextOverflow::KeepStart;
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 // A one-line text field: a tap gives it the focus (one field at a time has it), typed or pasted
 // text goes into the focused field, and its label shows the text or, while empty, a placeholder.
+// The label keeps to the field's line: a text too long for it shows its end while the field has
+// the focus, where the typing goes, and its start otherwise.
 #include <functional>
 #include <string>
 
@@ -24,7 +26,7 @@ public:
     // The field a tap at this canvas point (origin top left, y down) would give the focus to, or
     // null: what is drawn over a field takes the tap instead.
     [[nodiscard]] static TextField* At(Vec2 canvasPoint);
-    void Focus() { focused_ = this; }
+    void Focus();
     void OnPointerClick(PointerEventData&) override { Focus(); }
     void OnDisable() override;
 

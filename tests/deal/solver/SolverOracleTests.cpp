@@ -21,6 +21,9 @@ const std::vector<Rule>& Rules() {
                                             {"setup needs use", &search::Pruning::setupNeedsUse},
                                             {"setup served at once", &search::Pruning::setupServedAtOnce},
                                             {"frozen cards", &search::Pruning::frozenCards},
+                                            {"frozen cards in the search", &search::Pruning::frozenInSearch},
+                                            {"frozen places", &search::Pruning::frozenPlaces},
+                                            {"frozen runs", &search::Pruning::frozenRuns},
                                             {"one empty column", &search::Pruning::oneEmptyColumn},
                                             {"free covers due", &search::Pruning::freeCoversDue}};
     return rules;

@@ -63,6 +63,7 @@ const std::vector<Change> Changes = {
     {"FontSize", [](ImageDraw&, TextDraw& t, Vec2&) { t.fontSize = 41; }},
     {"Bold", [](ImageDraw&, TextDraw& t, Vec2&) { t.bold = true; }},
     {"Alignment", [](ImageDraw&, TextDraw& t, Vec2&) { t.alignment = TextAnchor::MiddleCenter; }},
+    {"Overflow", [](ImageDraw&, TextDraw& t, Vec2&) { t.overflow = TextOverflow::KeepEnd; }},
     {"TextMoved", [](ImageDraw&, TextDraw& t, Vec2&) { t.corners[0].y += 1; }},
     {"CanvasSize", [](ImageDraw&, TextDraw&, Vec2& c) { c.y = 2340; }},
 };

@@ -1,7 +1,9 @@
 #include <functional>
+#include <string>
 
 #include "SceneFixture.h"
 #include "engine/core/Image.h"
+#include "engine/core/Text.h"
 #include "engine/core/TextField.h"
 
 using namespace engine;
@@ -68,4 +70,41 @@ TEST_F(TextFieldTest, SubmitRunsWhatTheFieldWasGiven) {
     field->onSubmit = [&] { ++submitted; };
     field->Submit();
     EXPECT_EQ(submitted, 1);
+}
+
+// A deal code longer than its field ran out of the box over the page. The label keeps to the
+// field's line now and shows the end of the text while it has the focus, the typing going there.
+TEST_F(TextFieldTest, ALongTextShowsItsEndWhileTheFieldHasTheFocusAndItsStartOtherwise) {
+    Text* label = Box("Text", {0, 0}, {180, 40}, field->gameObject())->AddComponent<Text>();
+    field->label = label;
+    field->placeholder = "A code";
+    field->SetText("");
+    Box("Other", {0, 300}, {200, 60})->AddComponent<Image>()->gameObject()->AddComponent<TextField>();
+    const std::string code = "rucBWpCiLRJHeysQKSGIPDmnz";
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        std::string shown;
+        TextOverflow overflow;
+    } steps[] = {
+        {"the placeholder", [] {}, "A code", TextOverflow::KeepStart},
+        {"focused while empty: the placeholder from its start", [] { Click({0, 0}); }, "A code",
+         TextOverflow::KeepStart},
+        {"typed into", [&] { field->Type(code); }, code, TextOverflow::KeepEnd},
+        {"another field takes the focus", [] { Click({0, 300}); }, code, TextOverflow::KeepStart},
+        {"tapped again", [] { Click({0, 0}); }, code, TextOverflow::KeepEnd},
+        {"emptied", [&] { field->SetText(""); }, "A code", TextOverflow::KeepStart},
+        {"typed into again", [&] { field->Type(code); }, code, TextOverflow::KeepEnd},
+        {"its page hidden", [&] { field->gameObject()->SetActive(false); }, code, TextOverflow::KeepStart},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        Frame();
+        EXPECT_EQ(label->text, step.shown);
+        EXPECT_EQ(label->overflow, step.overflow);
+        RecordingRenderer drawn;
+        scene().Draw(drawn);
+        for (const TextDraw& text : drawn.texts) EXPECT_EQ(text.overflow, step.overflow) << "as drawn";
+    }
 }

@@ -162,7 +162,10 @@ void Tutorial::ShowHand() {
 void Tutorial::HideInfoPanel() {
     _isShowing = false;
     ++serial_;
-    DataManager::Instance().GamePersister->Tutorial = true;
+    // Saved as it is done: a lesson kept only in memory is taught again after a crash.
+    DataManager& data = DataManager::Instance();
+    data.GamePersister->Tutorial = true;
+    data.Save(DataManager::GameTag);
     engine::KillAll(InfoPanel);
     engine::KillAll(Content->transform());
     engine::DOScale(InfoPanel, engine::Vec3{1, 0, 1}, ShutTime)->SetOwner(this);

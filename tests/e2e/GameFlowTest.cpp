@@ -140,6 +140,9 @@ TEST_F(GameFlowTest, TaughtMovesOnTheTutorialDealEndInTheAutoCollectWin) {
     for (const auto& [pile, cards] : after.at("piles").items())
         EXPECT_EQ(cards.size(), pile.rfind("foundation", 0) == 0 ? 13u : 0u) << pile;
     EXPECT_TRUE(DataManager::Instance().GamePersister->Tutorial);
+    // The lesson done was kept only in memory until a later save: a page closed before then
+    // taught the lesson again.
+    EXPECT_EQ(StoredRecord("game").at("Tutorial"), true);
     EXPECT_EQ(TutorialTemplates::TutorialSection(), nullptr);
 }
 

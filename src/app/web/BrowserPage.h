@@ -9,12 +9,12 @@ namespace app::web {
 // Mounts IndexedDB at `folder`, copies what it holds into the folder, then calls `ready` (from
 // the browser's event loop: main has returned by then).
 void MountRecords(const std::string& folder, void (*ready)());
-// Copies the folder to IndexedDB. A flush asked for while one runs happens after it, so the last
-// write always reaches IndexedDB whole.
+// Stores the folder's changed files in IndexedDB once the running task ends, so every file a
+// save writes goes in one store.
 void FlushRecords();
-// Writes the folder's files to IndexedDB at once, for a page being left: the browser finishes
-// the write after the page is gone, which it does not do for FlushRecords.
-void StoreRecordsNow(const std::string& folder);
+// Stores the folder's changed files in IndexedDB at once, for a page being hidden or left: the
+// browser completes the store after the page is gone.
+void StoreRecordsNow();
 // Tells the page the first frame is on the canvas.
 void FirstFrameDrawn();
 

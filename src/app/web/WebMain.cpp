@@ -41,9 +41,9 @@ constexpr const char* BakedFolder = "/baked";
 constexpr const char* RecordsFolder = "/records";
 // A longer gap (a hidden tab, a debugger) counts as this much, so animations do not jump.
 constexpr double LongestFrame = 0.25;
-// A browser may end a page without a moment's notice (a reload, a closed tab): what the game
-// keeps only in memory until its next save (the lesson done, say) is saved this often, so a
-// page ended at any moment loses at most these seconds.
+// A browser may end a page without a moment's notice (a crash, a phone short of memory): what
+// the game keeps only in memory until its next save (a deal's clock, say) is saved this often, so
+// a page ended at any moment loses at most these seconds.
 constexpr double SaveInterval = 3;
 
 struct Shell {
@@ -127,14 +127,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE void solitaire_back() { app::RunHook(app::Hooks(
 // The page hidden (another tab, the home screen) or shown again.
 extern "C" EMSCRIPTEN_KEEPALIVE void solitaire_hidden(int hidden) {
     app::RunBackgroundHook(hidden != 0);
-    if (hidden) app::web::StoreRecordsNow(RecordsFolder);
+    if (hidden) app::web::StoreRecordsNow();
 }
 
 // The page closing or being left: everything is saved and stored now, as the desktop does when
 // its window closes.
 extern "C" EMSCRIPTEN_KEEPALIVE void solitaire_leave() {
     app::RunHook(app::Hooks().onQuit);
-    app::web::StoreRecordsNow(RecordsFolder);
+    app::web::StoreRecordsNow();
 }
 
 int main(int argc, char** argv) {

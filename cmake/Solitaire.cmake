@@ -2,11 +2,8 @@
 
 set(SOLITAIRE_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter
     -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual -Wnull-dereference)
-# With optimisation GCC 12 reports a "potential null pointer dereference" after every inlined
-# lookup that may return null (GetComponent, a json iterator) even where the caller checked: those
-# stay warnings to read, every other warning stops the build.
 if(WARNINGS_AS_ERRORS)
-  list(APPEND SOLITAIRE_WARNINGS -Werror -Wno-error=null-dereference)
+  list(APPEND SOLITAIRE_WARNINGS -Werror)
 endif()
 
 # Any undefined behaviour ends the program, so a test that meets one fails instead of going on.

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/Clock.h"
+#include "engine/io/Json.h"
 #include "engine/io/Log.h"
 
 // The largest count a record keeps (deals won, props, streaks, layers): far beyond what a player
@@ -24,8 +25,8 @@ inline constexpr engine::Ticks LatestTicks = 3'155'378'975'999'999'999;
 
 template <typename T>
 void ReadField(const nlohmann::json& fields, const char* name, T& field) {
-    const auto found = fields.find(name);
-    if (found == fields.end()) return;
+    const nlohmann::json* found = engine::FindMember(fields, name);
+    if (!found) return;
     try {
         T value = found->template get<T>();
         field = std::move(value);
@@ -39,8 +40,8 @@ void ReadField(const nlohmann::json& fields, const char* name, T& field) {
 // keeps the default with a warning.
 template <std::integral T>
 void ReadClamped(const nlohmann::json& fields, const char* name, T& field, T min, T max) {
-    const auto found = fields.find(name);
-    if (found == fields.end()) return;
+    const nlohmann::json* found = engine::FindMember(fields, name);
+    if (!found) return;
     const std::string saved = std::string("saved field '") + name + "' holds " + found->dump();
     if (!found->is_number()) {
         engine::Log::Warn(saved + "; keeping its default");

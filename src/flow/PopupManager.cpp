@@ -79,7 +79,7 @@ bool PopupManager::WidgetPopUp(PopupWidget widget) const {
 
 bool PopupManager::IsPopup() const {
     for (const auto& [widget, page] : widgets)
-        if (page && page->activeSelf()) return true;
+        if (const engine::GameObject* live = page.Get(); live && live->activeSelf()) return true;
     return false;
 }
 

@@ -172,7 +172,8 @@ private:
         if (!popups_) return;
         for (const auto& [widget, handle] : popups_->widgets) {
             if (!popups_->WidgetPopUp(widget) || widget == PopupWidget::WIN_PAGE) continue;
-            const auto* page = handle.Get() ? handle.Get()->GetComponent<PopUpPage>() : nullptr;
+            const engine::GameObject* object = handle.Get();
+            const auto* page = object ? object->GetComponent<PopUpPage>() : nullptr;
             if (!page || !page->ClosedButton) continue;
             host_.gestures.tap(engine::WorldToScreen(page->ClosedButton->transform()->position()));
             Settle();

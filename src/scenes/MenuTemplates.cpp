@@ -66,7 +66,8 @@ GameObject* AddBadge(GameObject* parent, Vec2 size, Vec2 position) {
 GameObject* BarButton(GameObject* bar, MainMenuDeck* deck, const MenuButton& entry, float x) {
     // Above the bar's middle: the bar reaches 40 units below the screen's edge.
     engine::Button* button = AddButton(bar, entry.name, "", "", MenuButtonSize, {x, 28});
-    auto* touch = button->gameObject()->GetComponent<engine::Image>();
+    // The button's own picture, kept clear: the icon and label are children, the whole cell takes the touch.
+    engine::Graphic* touch = button->targetGraphic;
     touch->color = engine::Color::Clear();
     touch->raycastTarget = true;
     AddText(button->gameObject(), "Label", entry.label, 30, {170, 40}, {0, -56})->color = White;

@@ -96,7 +96,10 @@ void Connect(Tutorial& tutorial, CardBoard& board) {
             if (Tutorial* live = handle.Get()) (live->*method)();
         };
     };
-    board.hooks.tutorial.IsShowing = [handle] { return handle.Get() && handle.Get()->IsShowing(); };
+    board.hooks.tutorial.IsShowing = [handle] {
+        const Tutorial* live = handle.Get();
+        return live && live->IsShowing();
+    };
     board.hooks.tutorial.Next = call(&Tutorial::Next);
     board.hooks.tutorial.ShowHand = call(&Tutorial::ShowHand);
     board.hooks.tutorial.HideHand = call(&Tutorial::HideHand);

@@ -94,11 +94,11 @@ void DesktopAdManager::Install() {
     engine::Handle<DesktopAdManager> self(this);
     if (interClose)
         interClose->onClick.AddListener([self] {
-            if (self) self->CloseInter();
+            if (DesktopAdManager* live = self.Get()) live->CloseInter();
         });
     if (rewardClose)
         rewardClose->onClick.AddListener([self] {
-            if (self) self->CloseReward();
+            if (DesktopAdManager* live = self.Get()) live->CloseReward();
         });
     TarnADManager::SetInstance(this);
 }

@@ -16,10 +16,10 @@ void IncomeManager::ShowInter(const std::string& position) {
     if (IsInterCoolDown() || !TarnADManager::Instance()->IsInterReady(position, GameType)) return;
     if (popupMananger) popupMananger->PopUp(PopupWidget::AD_BREAK, false);
     inter_last_time = static_cast<float>(SinceLaunch());
-    engine::Handle<IncomeManager> self(this);
+    // The queue skips the break's end when this manager is gone by then.
     engine::MainThread::Get().Post(
-        [self, position] {
-            if (self->popupMananger) self->popupMananger->PopHide(PopupWidget::AD_BREAK, false);
+        [this, position] {
+            if (PopupManager* popups = popupMananger.Get()) popups->PopHide(PopupWidget::AD_BREAK, false);
             TarnADManager::Instance()->ShowInter(position, GameType);
         },
         AdBreakSeconds, this);

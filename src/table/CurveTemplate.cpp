@@ -140,8 +140,15 @@ float CurveTemplate::CameraShake(RectTransform* transform, float size, float len
     auto* camera = transform->gameObject()->GetComponent<OrthographicCamera>();
     if (!camera) return length;
     engine::Handle<OrthographicCamera> handle(camera);
-    engine::Tween::To<float>([handle] { return handle ? handle->orthographicSize : 0.0f; },
-                             [handle](float v) { if (handle) handle->orthographicSize = v; }, size, length)
+    engine::Tween::To<float>(
+        [handle] {
+            const OrthographicCamera* live = handle.Get();
+            return live ? live->orthographicSize : 0.0f;
+        },
+        [handle](float v) {
+            if (OrthographicCamera* live = handle.Get()) live->orthographicSize = v;
+        },
+        size, length)
         ->SetEase(_xMoveCurve)
         ->SetTarget(transform->gameObject());
     return length;

@@ -28,6 +28,7 @@
 #include "scenes/BoardScene.h"
 #include "scenes/TableDriver.h"
 #include "scenes/TableScene.h"
+#include "support/Required.h"
 #include "table/CardView.h"
 #include "table/SoundFolder.h"
 
@@ -137,7 +138,7 @@ protected:
         const auto& played = sounds.backend->played;
         return static_cast<int>(std::count(played.begin(), played.end(), "Sound/" + sound));
     }
-    [[nodiscard]] static int UndoCount() { return ActionRecord::Instance()->Count(); }
+    [[nodiscard]] static int UndoCount() { return Required(ActionRecord::Instance(), "the table's ActionRecord").Count(); }
 
     CountingBanner banner;
     int winPages = 0;

@@ -23,6 +23,7 @@
 #include "engine/FrameStep.h"
 #include "engine/core/Screen.h"
 #include "engine/io/Clock.h"
+#include "engine/io/Json.h"
 #include "engine/io/Log.h"
 #include "engine/io/SaveStore.h"
 #include "engine/io/SettingsStore.h"
@@ -77,7 +78,9 @@ public:
         const bool ran = driver_.RunLine(line, ++lineNumber_);
         Collect();
         EXPECT_FALSE(ran) << line;
-        return Printed().value("error", "");
+        const nlohmann::json printed = Printed();
+        const nlohmann::json* error = engine::FindMember(printed, "error");
+        return error && error->is_string() ? error->get<std::string>() : "";
     }
     // Runs a line that may be refused, as a player's random input may be; whether it ran.
     bool Try(const std::string& line) {

@@ -21,6 +21,7 @@
 #include "pages/NewGamePage.h"
 #include "pages/ThemeManager.h"
 #include "scenes/TableScene.h"
+#include "support/Required.h"
 #include "table/CardView.h"
 
 namespace {
@@ -147,10 +148,10 @@ TEST_F(PageLooksTest, TheResultPageOpensOverAClearedTableAndTheNextDealBringsItB
     ASSERT_NE(std::find(open.begin(), open.end(), "CHESS_RESULT"), open.end()) << open;
     const auto* table = engine::Scene::Get().FindObjectOfType<Table>();
     ASSERT_NE(table, nullptr);
-    const auto* content = table->objects.root->GetComponent<engine::CanvasGroup>();
-    EXPECT_EQ(content->alpha, 0);
+    const auto& content = ComponentOf<engine::CanvasGroup>(table->objects.root);
+    EXPECT_EQ(content.alpha, 0);
     EXPECT_EQ(table->objects.desk->color.a, 1) << "the desk stays behind the page";
 
     run.Script({"advance 3", "press Continue", "advance 2"});
-    EXPECT_EQ(content->alpha, 1);
+    EXPECT_EQ(content.alpha, 1);
 }

@@ -17,6 +17,7 @@
 #include "deal/CardName.h"
 #include "deal/PileRules.h"
 #include "e2e/TableFaults.h"
+#include "engine/io/Json.h"
 #include "engine/io/Random.h"
 #include "engine/io/TempFolder.h"
 
@@ -53,13 +54,23 @@ GameDriverOptions Player() {
 // A member of an object, or an empty array: never a temporary to loop over.
 const nlohmann::json& Member(const nlohmann::json& node, const char* key) {
     static const nlohmann::json none = nlohmann::json::array();
-    const auto it = node.find(key);
-    return it == node.end() ? none : *it;
+    const nlohmann::json* found = engine::FindMember(node, key);
+    return found ? *found : none;
+}
+
+bool Active(const nlohmann::json& node) {
+    const nlohmann::json& active = Member(node, "active");
+    return active.is_boolean() && active.get<bool>();
+}
+
+std::string NameOf(const nlohmann::json& node) {
+    const nlohmann::json& name = Member(node, "name");
+    return name.is_string() ? name.get<std::string>() : "";
 }
 
 bool ActiveNamed(const nlohmann::json& node, const std::string& name) {
-    if (!node.value("active", false)) return false;
-    if (node.value("name", "") == name) return true;
+    if (!Active(node)) return false;
+    if (NameOf(node) == name) return true;
     for (const auto& child : Member(node, "children"))
         if (ActiveNamed(child, name)) return true;
     return false;
@@ -71,8 +82,8 @@ bool AnyActiveNamed(const nlohmann::json& scene, const std::string& name) {
 
 // The active objects by path, without their places: what a touch changes, not what idles.
 void ActivePaths(const nlohmann::json& node, const std::string& path, std::string& out) {
-    if (!node.value("active", false)) return;
-    const std::string here = path + "/" + node.value("name", "");
+    if (!Active(node)) return;
+    const std::string here = path + "/" + NameOf(node);
     out += here + "\n";
     for (const auto& child : Member(node, "children")) ActivePaths(child, here, out);
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "flow/PopUpPage.h"
 #include "flow/PopupFixture.h"
+#include "support/Required.h"
 
 namespace {
 
@@ -14,13 +15,13 @@ protected:
     void SetUp() override {
         PopupFixture::SetUp();
         object = BuildTestPage(nullptr, PopupWidget::PauseGame);
-        page = object->GetComponent<PopUpPage>();
+        page = &ComponentOf<PopUpPage>(object);
         page->Setup();
     }
     [[nodiscard]] float PanelScale() const { return page->PopupBorder->localScale().x; }
-    [[nodiscard]] float DimAlpha() const { return object->GetComponent<engine::Image>()->color.a; }
+    [[nodiscard]] float DimAlpha() const { return ComponentOf<engine::Image>(object).color.a; }
     [[nodiscard]] float GroupAlpha() const {
-        return page->PopupBorder->gameObject()->GetComponent<engine::CanvasGroup>()->alpha;
+        return ComponentOf<engine::CanvasGroup>(page->PopupBorder->gameObject()).alpha;
     }
 
     engine::GameObject* object = nullptr;
@@ -49,7 +50,7 @@ TEST_F(PopUpPageTest, AnimatedShowGrowsThePanelAndDimsTheTableThenCallsBack) {
 
 TEST_F(PopUpPageTest, ShowWithoutAnimationIsAtOnceAndNeverCallsBack) {
     page->PopupBorder->SetLocalScale({0.3f, 0.3f, 0.3f});
-    page->PopupBorder->gameObject()->GetComponent<engine::CanvasGroup>()->alpha = 0;
+    ComponentOf<engine::CanvasGroup>(page->PopupBorder->gameObject()).alpha = 0;
     bool completed = false;
     page->Show(false, [&] { completed = true; });
     Advance(0.5f);
@@ -112,7 +113,7 @@ TEST_P(PopUpPageScale, PanelShrinksOnlyOnScreensShorterThanTheReference) {
     const ScaleCase& c = GetParam();
     engine::Scene::Get().SetCanvasSize(1080, c.canvasHeight);
     engine::GameObject* object = BuildTestPage(nullptr, PopupWidget::PauseGame);
-    auto* page = object->GetComponent<PopUpPage>();
+    auto* page = &ComponentOf<PopUpPage>(object);
     page->ScaleAdaptor = c.adaptor;
     page->Setup();
     EXPECT_NEAR(page->targetScale, c.expected, 1e-4f);

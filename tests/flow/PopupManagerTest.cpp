@@ -11,6 +11,7 @@
 #include "flow/PopUpPage.h"
 #include "flow/PopupFixture.h"
 #include "flow/PopupManager.h"
+#include "support/Required.h"
 
 namespace {
 
@@ -55,20 +56,20 @@ TEST_F(PopupManagerTest, APageIsBuiltOnceAndBroughtToTheFrontEachTime) {
     EXPECT_EQ(manager->root->childCount(), 2);
     EXPECT_EQ(first->GetSiblingIndex(), 1);
     // The show animation plays again from its start.
-    EXPECT_FLOAT_EQ(first->GetComponent<PopUpPage>()->PopupBorder->localScale().x, 0.4f);
+    EXPECT_FLOAT_EQ(ComponentOf<PopUpPage>(first).PopupBorder->localScale().x, 0.4f);
     EXPECT_TRUE(manager->WidgetPopUp(PopupWidget::PauseGame));
     EXPECT_TRUE(manager->IsPopup());
 }
 
 TEST_F(PopupManagerTest, APageKeepsItsStateBetweenShowings) {
     engine::GameObject* page = manager->PopUp(PopupWidget::PauseGame, false);
-    page->GetComponent<PopUpPage>()->targetScale = 0.5f;
+    ComponentOf<PopUpPage>(page).targetScale = 0.5f;
     manager->PopHide(PopupWidget::PauseGame, false);
     EXPECT_FALSE(manager->WidgetPopUp(PopupWidget::PauseGame));
     EXPECT_FALSE(manager->IsPopup());
 
     manager->PopUp(PopupWidget::PauseGame, false);
-    EXPECT_FLOAT_EQ(page->GetComponent<PopUpPage>()->PopupBorder->localScale().x, 0.5f);
+    EXPECT_FLOAT_EQ(ComponentOf<PopUpPage>(page).PopupBorder->localScale().x, 0.5f);
 }
 
 TEST_F(PopupManagerTest, AWidgetWithoutTemplateIsReportedAndNotBuilt) {

@@ -12,6 +12,7 @@
 #include "pages/ChessResultPage.h"
 #include "pages/ExpItem.h"
 #include "pages/RouletteFather.h"
+#include "support/Required.h"
 
 namespace {
 
@@ -106,9 +107,9 @@ protected:
         page->Show(false);
     }
 
-    [[nodiscard]] ExpItem* Row(int index) const { return page->ExpResult[index]->GetComponent<ExpItem>(); }
+    [[nodiscard]] ExpItem& Row(int index) const { return ComponentOf<ExpItem>(page->ExpResult[index]); }
     [[nodiscard]] float RowAlpha(int index) const {
-        return page->ExpResult[index]->GetComponent<engine::CanvasGroup>()->alpha;
+        return ComponentOf<engine::CanvasGroup>(page->ExpResult[index]).alpha;
     }
 
     engine::GameObject* object = nullptr;
@@ -118,10 +119,10 @@ protected:
 TEST_F(ChessResultPageTest, RowsShowTheRewardsAndAddThemToThePendingExperience) {
     ShowWin(95, 115, false);
     EXPECT_EQ(DataManager::Instance().CrownCount, WinCrowns + 30 + 30);
-    EXPECT_EQ(Row(0)->Info->text, "Within 120 seconds");
-    EXPECT_EQ(Row(0)->Amount->text, "+30");
-    EXPECT_EQ(Row(1)->Info->text, "Within 120 moves");
-    EXPECT_EQ(Row(1)->Amount->text, "+30");
+    EXPECT_EQ(Row(0).Info->text, "Within 120 seconds");
+    EXPECT_EQ(Row(0).Amount->text, "+30");
+    EXPECT_EQ(Row(1).Info->text, "Within 120 moves");
+    EXPECT_EQ(Row(1).Amount->text, "+30");
     EXPECT_FALSE(page->ExpResult[2]->activeSelf()) << "no first-win row after an earlier win today";
     EXPECT_EQ(page->Move->text, "115");
     EXPECT_EQ(page->Timer->text, "01:35");
@@ -129,18 +130,18 @@ TEST_F(ChessResultPageTest, RowsShowTheRewardsAndAddThemToThePendingExperience) 
 
 TEST_F(ChessResultPageTest, SlowDealsShowMinutesAndRoundedMoves) {
     ShowWin(250, 175, false);
-    EXPECT_EQ(Row(0)->Info->text, "5 minutes to complete");
-    EXPECT_EQ(Row(0)->Amount->text, "+5");
-    EXPECT_EQ(Row(1)->Info->text, "180 moves to complete");
-    EXPECT_EQ(Row(1)->Amount->text, "+5");
+    EXPECT_EQ(Row(0).Info->text, "5 minutes to complete");
+    EXPECT_EQ(Row(0).Amount->text, "+5");
+    EXPECT_EQ(Row(1).Info->text, "180 moves to complete");
+    EXPECT_EQ(Row(1).Amount->text, "+5");
     EXPECT_EQ(DataManager::Instance().CrownCount, WinCrowns + 10);
 }
 
 TEST_F(ChessResultPageTest, TheDaysFirstWinAddsItsBonusRow) {
     ShowWin(90, 110, true);
     EXPECT_TRUE(page->ExpResult[2]->activeSelf());
-    EXPECT_EQ(Row(2)->Info->text, "First win of today");
-    EXPECT_EQ(Row(2)->Amount->text, "+20");
+    EXPECT_EQ(Row(2).Info->text, "First win of today");
+    EXPECT_EQ(Row(2).Amount->text, "+20");
     EXPECT_EQ(DataManager::Instance().CrownCount, WinCrowns + 35 + 35 + 20);
 }
 
@@ -155,18 +156,18 @@ TEST_F(ChessResultPageTest, EveryShowingAddsTheRowsAgain) {
 
 TEST_F(ChessResultPageTest, RowsAppearOneAfterAnotherThenTheButtons) {
     ShowWin(95, 115, true);
-    EXPECT_FLOAT_EQ(object->GetComponent<engine::Image>()->color.a, ChessResultPage::BackdropAlpha);
+    EXPECT_FLOAT_EQ(ComponentOf<engine::Image>(object).color.a, ChessResultPage::BackdropAlpha);
     const std::vector<float> rowTimes = {1.28f, 1.63f, 1.98f};
     float now = 0;
     for (int row = 0; row < 3; ++row) {
         SCOPED_TRACE(row);
         Advance(rowTimes[row] - 0.03f - now);
         EXPECT_EQ(RowAlpha(row), 0);
-        EXPECT_FALSE(Row(row)->RewardAni->enabled());
+        EXPECT_FALSE(Row(row).RewardAni->enabled());
         Advance(0.06f);
         EXPECT_EQ(RowAlpha(row), 1);
-        EXPECT_TRUE(Row(row)->RewardAni->enabled());
-        EXPECT_TRUE(Row(row)->RewardAni->IsInState(ExpItem::RewardState));
+        EXPECT_TRUE(Row(row).RewardAni->enabled());
+        EXPECT_TRUE(Row(row).RewardAni->IsInState(ExpItem::RewardState));
         now = rowTimes[row] + 0.03f;
     }
     EXPECT_EQ(page->WinDealExp->alpha, 1);
@@ -197,12 +198,12 @@ TEST_F(ChessResultPageTest, FadesInThenReportsAndFadesOutToClosed) {
     bool shown = false;
     DataManager::Instance().CrownCount = WinCrowns;
     page->Show(true, [&] { shown = true; });
-    auto* group = object->GetComponent<engine::CanvasGroup>();
+    const auto& group = ComponentOf<engine::CanvasGroup>(object);
     EXPECT_TRUE(object->activeSelf());
-    EXPECT_EQ(group->alpha, 0);
+    EXPECT_EQ(group.alpha, 0);
     Advance(ChessResultPage::FadeTime + 0.02f);
     EXPECT_TRUE(shown);
-    EXPECT_EQ(group->alpha, 1);
+    EXPECT_EQ(group.alpha, 1);
     page->Hide(false);
     Advance(ChessResultPage::FadeTime / 2);
     EXPECT_TRUE(object->activeSelf());

@@ -46,7 +46,7 @@ protected:
 
     [[nodiscard]] PropItem* Item(PropType type) const { return deck->PropItems[static_cast<std::size_t>(type)]; }
     [[nodiscard]] std::string Badge(PropType type) const {
-        return Item(type)->PropAmount->GetComponentInChildren<engine::Text>(true)->text;
+        return ComponentBelow<engine::Text>(Item(type)->PropAmount).text;
     }
     [[nodiscard]] bool NoticeOpen() const { return manager->WidgetPopUp(PopupWidget::MagicWandNotice); }
     // The counts as a fresh start-up would read them back from the save store.
@@ -135,8 +135,8 @@ TEST_F(MenuDeckTest, APropAtZeroOpensItsOfferAndSpendsNothing) {
         PushMove();
         deck->OnClick(prop.button);
         ASSERT_TRUE(NoticeOpen());
-        EXPECT_EQ(NoticeOf(manager)->propType, prop.type);
-        EXPECT_EQ(NoticeOf(manager)->quantity, 0);
+        EXPECT_EQ(NoticeOf(manager).propType, prop.type);
+        EXPECT_EQ(NoticeOf(manager).quantity, 0);
         EXPECT_EQ(Game().*prop.count, 0);
         EXPECT_EQ(Badge(prop.type), "+");
         EXPECT_EQ(Posted(UBusEventType::MAGICWAND_SHOW), 0);
@@ -191,7 +191,7 @@ TEST_F(MenuDeckTest, AnAdForWandsStartsTheChoiceAtOnceAndTheCastSpendsOne) {
     Build();
     LayOut();
     deck->OnClick("MagicWand");
-    NoticeOf(manager)->Try();
+    NoticeOf(manager).Try();
     EXPECT_EQ(ads.shown, std::vector<std::string>{"MagicWand"});
     EXPECT_EQ(Game().MagicCount, 3);
     EXPECT_EQ(Badge(PropType::MagicWand), "3");

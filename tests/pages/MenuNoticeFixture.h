@@ -8,6 +8,7 @@
 #include "flow/PopUpPage.h"
 #include "flow/PopupManager.h"
 #include "pages/MagicWandNotice.h"
+#include "support/Required.h"
 
 inline engine::GameObject* NoticePage(engine::GameObject* parent) {
     engine::GameObject* object = parent->AddChild("MagicWandNotice");
@@ -36,7 +37,6 @@ inline PopupManager* NoticeManager() {
     return manager;
 }
 
-inline MagicWandNotice* NoticeOf(PopupManager* manager) {
-    engine::GameObject* page = manager->Find(PopupWidget::MagicWandNotice);
-    return page ? page->GetComponent<MagicWandNotice>() : nullptr;
+inline MagicWandNotice& NoticeOf(const PopupManager* manager) {
+    return ComponentOf<MagicWandNotice>(manager->Find(PopupWidget::MagicWandNotice));
 }

@@ -21,13 +21,13 @@ protected:
     }
     MagicWandNotice* Open(PropType type, int value) {
         manager->PopUp(PopupWidget::MagicWandNotice, true);
-        MagicWandNotice* notice = NoticeOf(manager);
+        MagicWandNotice* notice = &NoticeOf(manager);
         notice->SetValue(type, value);
         return notice;
     }
     MagicWandNotice* OpenFromStockTip() {
         manager->PopUp(PopupWidget::MagicWandNotice, true);
-        return NoticeOf(manager);
+        return &NoticeOf(manager);
     }
     [[nodiscard]] static bool Shown(const MagicWandNotice* n, const char* button) {
         return n->TryNow->Find(button)->activeSelf();
@@ -39,7 +39,7 @@ protected:
         return shown;
     }
     [[nodiscard]] static std::string Badge(const MagicWandNotice* n) {
-        return n->Amount->GetComponentInChildren<engine::Text>(true)->text;
+        return ComponentBelow<engine::Text>(n->Amount).text;
     }
     [[nodiscard]] bool IsOpen() const { return manager->WidgetPopUp(PopupWidget::MagicWandNotice); }
 
@@ -85,7 +85,7 @@ TEST_F(PropNoticeTest, WandsInStockInviteToUseOne) {
 TEST_F(PropNoticeTest, TheStockTipOffersWandsEvenAfterAHintOffer) {
     Game().MagicCount = 0;
     MagicWandNotice* notice = Open(PropType::Hint, 0);
-    notice->gameObject()->GetComponent<PopUpPage>()->Hide(false);
+    ComponentOf<PopUpPage>(notice->gameObject()).Hide(false);
     notice = OpenFromStockTip();
     EXPECT_EQ(notice->propType, PropType::MagicWand);
     EXPECT_EQ(ShownIcon(notice), 0);

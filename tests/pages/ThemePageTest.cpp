@@ -13,6 +13,7 @@
 #include "pages/ThemeCell.h"
 #include "pages/ThemeContent.h"
 #include "pages/ThemeManager.h"
+#include "support/Required.h"
 #include "table/EffectManager.h"
 
 using engine::GameObject;
@@ -85,7 +86,7 @@ protected:
     }
 
     ThemeManager* Open() {
-        auto* page = manager->PopUp(PopupWidget::Theme, true)->GetComponent<ThemeManager>();
+        auto* page = &ComponentOf<ThemeManager>(manager->PopUp(PopupWidget::Theme, true));
         Advance(ThemeManager::SlideTime);
         return page;
     }
@@ -97,7 +98,8 @@ protected:
     }
     [[nodiscard]] std::vector<ThemeCell*> Cells(Theme kind) const {
         std::vector<ThemeCell*> cells;
-        for (int i = 0; i < Tab(kind)->childCount(); ++i) cells.push_back(Tab(kind)->GetChild(i)->GetComponent<ThemeCell>());
+        for (int i = 0; i < Tab(kind)->childCount(); ++i)
+            cells.push_back(&ComponentOf<ThemeCell>(Tab(kind)->GetChild(i)));
         return cells;
     }
     [[nodiscard]] std::vector<int> Marked(Theme kind) const {
@@ -111,7 +113,7 @@ protected:
         Tap(Tab(kind)->GetChild(index));
     }
     [[nodiscard]] DeskPreview* Preview() const {
-        return manager->Find(PopupWidget::Theme)->GetComponent<ThemeManager>()->deskPreview;
+        return ComponentOf<ThemeManager>(manager->Find(PopupWidget::Theme)).deskPreview;
     }
     // The redraw events posted so far.
     [[nodiscard]] std::vector<UBusEventType> Refreshes() const {
@@ -143,7 +145,7 @@ TEST_F(ThemePageTest, TheDeskTabMarksTheAppliedDeskWhateverWasTapped) {
     Open();
     ASSERT_EQ(Cells(Theme::DESK).size(), CardDeskNames.size());
     EXPECT_EQ(Marked(Theme::DESK), std::vector<int>{2});
-    EXPECT_EQ(Tab(Theme::DESK)->GetChild(4)->GetComponent<engine::Image>()->sprite, "Themes/desk_bg_7");
+    EXPECT_EQ(ComponentOf<engine::Image>(Tab(Theme::DESK)->GetChild(4)).sprite, "Themes/desk_bg_7");
 
     TapCell(Theme::DESK, 7);
     EXPECT_EQ(DataManager::Instance().PreTheme->CardDesk, CardDesk::desk_bg_10);
@@ -180,7 +182,7 @@ TEST_F(ThemePageTest, EachTabShowsOneThumbnailPerValueFromItsAtlas) {
         ASSERT_EQ(cells.size(), c.cells);
         if (c.cells == 0) continue;
         EXPECT_EQ(cells.back()->Index, static_cast<int>(c.cells) - 1);
-        EXPECT_EQ(cells.back()->gameObject()->GetComponent<engine::Image>()->sprite, c.lastPicture);
+        EXPECT_EQ(ComponentOf<engine::Image>(cells.back()->gameObject()).sprite, c.lastPicture);
         EXPECT_EQ(Marked(c.kind), std::vector<int>{0});
     }
 }
@@ -291,7 +293,7 @@ TEST_F(ThemePageTest, TheEffectIsPreviewedAboveThePageAndOnlyAppliedOnCheck) {
 
 TEST_F(ThemePageTest, ThePageSlidesInFromBelowAndAwayAgain) {
     bool opened = false;
-    auto* page = manager->PopUp(PopupWidget::Theme, true, [&] { opened = true; })->GetComponent<ThemeManager>();
+    auto* page = &ComponentOf<ThemeManager>(manager->PopUp(PopupWidget::Theme, true, [&] { opened = true; }));
     EXPECT_EQ(page->PopupBorder->anchoredPosition(), (engine::Vec2{0, ThemeManager::HiddenY}));
     Advance(ThemeManager::SlideTime - 0.05f);
     EXPECT_FALSE(opened);

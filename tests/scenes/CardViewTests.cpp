@@ -8,6 +8,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/io/Sprites.h"
 #include "platform/MonoUtils.h"
+#include "support/Required.h"
 
 namespace {
 
@@ -89,6 +90,7 @@ TEST_F(CardViewTest, AnimatedTurnSwapsTheFacesHalfwayThroughTheClip) {
     CardView* card = Card("#QS");
     card->TurnOpen(true);
     EXPECT_TRUE(card->FrontVisable()) << "the flag changes at once";
+    EXPECT_TRUE(card->animator->GetBool("Turn"));
     Run(0.05f);
     EXPECT_TRUE(card->BackSide->activeInHierarchy());
     EXPECT_FALSE(card->FrontSide->activeInHierarchy());
@@ -96,6 +98,7 @@ TEST_F(CardViewTest, AnimatedTurnSwapsTheFacesHalfwayThroughTheClip) {
     EXPECT_FALSE(card->BackSide->activeInHierarchy());
     EXPECT_TRUE(card->FrontSide->activeInHierarchy());
     card->TurnClose(true);
+    EXPECT_FALSE(card->animator->GetBool("Turn"));
     Run(0.25f);
     EXPECT_TRUE(card->BackSide->activeInHierarchy());
     EXPECT_FALSE(card->FrontSide->activeInHierarchy());
@@ -183,11 +186,11 @@ TEST_F(CardViewTest, FacesComeFromTheThemesAtlasesAndFollowItsRefresh) {
         saves.path(), "test index");
     DataManager::Instance().Theme->CardBackGround = CardBackGround::card_back_Halloween;
     const auto front = [](CardView* card) {
-        return card->FrontSide->Find("CardFront/Background")->GetComponent<engine::Image>()->sprite;
+        return ComponentOf<engine::Image>(card->FrontSide->Find("CardFront/Background")).sprite;
     };
     CardView* ten = Card("10H");
     EXPECT_EQ(front(ten), "poker_1/CARD_Heart_10");
-    EXPECT_EQ(ten->BackSide->Find("CardBack")->GetComponent<engine::Image>()->sprite, "card_back/card_back_Halloween");
+    EXPECT_EQ(ComponentOf<engine::Image>(ten->BackSide->Find("CardBack")).sprite, "card_back/card_back_Halloween");
     EXPECT_EQ(front(Card("KS")), "") << "no such picture in the set: no picture";
 
     DataManager::Instance().Theme->PokeType = PokeType::poker_2;

@@ -12,6 +12,7 @@
 #include "scenes/EffectTemplates.h"
 #include "scenes/PopupTemplates.h"
 #include "scenes/ThemeTemplates.h"
+#include "support/Required.h"
 
 using engine::GameObject;
 
@@ -89,10 +90,10 @@ TEST_F(EffectTemplatesTest, ACardBackChosenOnItsTabIsPreviewedAndApplied) {
     ASSERT_TRUE(backs->activeSelf());
     EXPECT_FALSE(tabs->Find("TabDesk")->activeSelf());
     ASSERT_EQ(backs->childCount(), static_cast<int>(CardBackGroundNames.size()));
-    EXPECT_TRUE(backs->GetChild(0)->GetComponent<ThemeCell>()->Selected());
+    EXPECT_TRUE(ComponentOf<ThemeCell>(backs->GetChild(0)).Selected());
 
     Tap(backs->GetChild(4));
-    auto* preview = page->GetComponent<ThemeManager>()->deskPreview;
+    auto* preview = ComponentOf<ThemeManager>(page).deskPreview;
     ASSERT_TRUE(preview->gameObject()->activeSelf());
     EXPECT_EQ(preview->CardBack->sprite, "card_back/card_back_5");
     EXPECT_EQ(preview->DeskBackground->sprite, "desk_bg_1/desk_bg_1");
@@ -107,7 +108,7 @@ TEST_F(EffectTemplatesTest, ACardBackChosenOnItsTabIsPreviewedAndApplied) {
 TEST_F(EffectTemplatesTest, CancellingThePreviewReturnsToTheTabs) {
     GameObject* page = OpenThemes();
     Tap(page->Find("PopupBorder/Tabs/TabDesk")->GetChild(6));
-    auto* preview = page->GetComponent<ThemeManager>()->deskPreview;
+    auto* preview = ComponentOf<ThemeManager>(page).deskPreview;
     ASSERT_TRUE(preview->gameObject()->activeSelf());
     Tap(preview->gameObject()->Find("close"));
     EXPECT_FALSE(preview->gameObject()->activeSelf());

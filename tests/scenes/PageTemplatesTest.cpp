@@ -15,6 +15,7 @@
 #include "scenes/PageTemplates.h"
 #include "scenes/PopupTemplates.h"
 #include "services/DesktopAdManager.h"
+#include "support/Required.h"
 
 namespace {
 
@@ -89,12 +90,12 @@ TEST_F(PageTemplatesTest, TheSoundSwitchFlipsTheSoundAndItsKnob) {
     engine::GameObject* sound = page->Find("Border/Sound");
     Tap(sound);
     EXPECT_FALSE(Game().SoundSwitch);
-    EXPECT_FALSE(sound->GetComponent<engine::Toggle>()->isOn());
+    EXPECT_FALSE(ComponentOf<engine::Toggle>(sound).isOn());
     EXPECT_EQ(sound->Find("Cursor")->transform()->anchoredPosition(), engine::Vec2(-40, 0));
     // The speaker kept showing sound on while muted.
-    EXPECT_EQ(page->Find("Border/SoundIcon")->GetComponent<engine::Image>()->sprite, "CommonUI/icon_sound_off");
+    EXPECT_EQ(ComponentOf<engine::Image>(page->Find("Border/SoundIcon")).sprite, "CommonUI/icon_sound_off");
     Tap(sound);
-    EXPECT_EQ(page->Find("Border/SoundIcon")->GetComponent<engine::Image>()->sprite, "CommonUI/icon_sound_on");
+    EXPECT_EQ(ComponentOf<engine::Image>(page->Find("Border/SoundIcon")).sprite, "CommonUI/icon_sound_on");
     EXPECT_TRUE(Game().SoundSwitch);
     EXPECT_EQ(sound->Find("Cursor")->transform()->anchoredPosition(), engine::Vec2(40, 0));
 }

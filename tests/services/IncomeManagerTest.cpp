@@ -47,10 +47,10 @@ protected:
             engine::Step(static_cast<float>(left < 0.5 ? left : 0.5));
         }
     }
-    // A deal start: the request, then the ad break's 0.7 s.
+    // A deal start: the board's request through the slot the pacing fills, then the ad break's 0.7 s.
     void DealStartAt(double seconds) {
         RunUntil(seconds);
-        IncomeManager::Instance()->ShowInter("start");
+        InterstitialHook::ShowInter("start");
         Advance(0.8f);
     }
 
@@ -96,24 +96,5 @@ TEST_F(IncomeManagerTest, AnAdThatIsNotReadyLeavesNoTraceAndNoPause) {
     DealStartAt(75);
     EXPECT_EQ(ads.shown.size(), 1u);
 }
-
-struct StageCase {
-    int stage;
-    bool tried;
-};
-
-class DealStartStage : public IncomeManagerTest, public testing::WithParamInterface<StageCase> {};
-
-TEST_P(DealStartStage, OnlyDealsAfterTheFirstAskForTheStartPlacement) {
-    RunUntil(61);
-    InterstitialHook::OnDealStart(GetParam().stage);
-    Advance(0.8f);
-    EXPECT_EQ(ads.asked.size(), GetParam().tried ? 1u : 0u);
-    EXPECT_EQ(ads.shown.size(), GetParam().tried ? 1u : 0u);
-}
-
-INSTANTIATE_TEST_SUITE_P(Stages, DealStartStage,
-                         testing::Values(StageCase{0, false}, StageCase{1, false}, StageCase{2, true},
-                                         StageCase{9, true}));
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/io/Log.h"
 #include "engine/io/Random.h"
 #include "support/LogCapture.h"
+#include "support/Required.h"
 #include "table/UIUtils.h"
 
 namespace {
@@ -81,8 +82,8 @@ TEST_F(FlyDiamondTest, IconsBurstFromTheCentreInTurnAtTheirOwnScale) {
         EXPECT_NEAR(copy->transform()->position().y, 0.5f, 1e-4);
     }
     engine::Step(0.05f);
-    EXPECT_GT(copies[0]->GetComponent<engine::Image>()->color.a, 0);
-    EXPECT_EQ(copies[1]->GetComponent<engine::Image>()->color.a, 0);
+    EXPECT_GT(ComponentOf<engine::Image>(copies[0]).color.a, 0);
+    EXPECT_EQ(ComponentOf<engine::Image>(copies[1]).color.a, 0);
     engine::Step(0.55f);
     // Out of the burst: below the centre, within the spread, at the template's scale.
     const engine::Vec3 burst = copies[0]->transform()->position();

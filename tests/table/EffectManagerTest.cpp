@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/time/Particles.h"
+#include "support/Required.h"
 #include "table/EffectManager.h"
 
 namespace {
@@ -62,11 +63,11 @@ TEST_F(EffectManagerTest, ShowsTheEffectOfTheValueOnItsLayer) {
         ASSERT_EQ(ShownIndex(), c.shown);
         EXPECT_EQ(manager->Shown(), manager->Effects[static_cast<std::size_t>(c.shown)]);
         engine::GameObject* particles = Particles(c.shown);
-        EXPECT_TRUE(particles->GetComponent<engine::ParticleEmitter>()->isPlaying());
+        EXPECT_TRUE(ComponentOf<engine::ParticleEmitter>(particles).isPlaying());
         EXPECT_EQ(particles->layer, c.layer);
-        ASSERT_NE(particles->GetComponent<engine::Canvas>(), nullptr);
-        EXPECT_TRUE(particles->GetComponent<engine::Canvas>()->overrideSorting);
-        EXPECT_EQ(particles->GetComponent<engine::Canvas>()->sortingOrder, c.order);
+        const auto& canvas = ComponentOf<engine::Canvas>(particles);
+        EXPECT_TRUE(canvas.overrideSorting);
+        EXPECT_EQ(canvas.sortingOrder, c.order);
     }
 }
 

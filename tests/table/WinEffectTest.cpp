@@ -14,6 +14,7 @@
 #include "engine/io/Log.h"
 #include "engine/io/Random.h"
 #include "platform/MonoUtils.h"
+#include "support/Required.h"
 #include "table/CardView.h"
 #include "table/WinEffectManager.h"
 #include "table/WinEffectPath.h"
@@ -169,6 +170,9 @@ protected:
         for (GameObject* card : cards) at.push_back(card->transform()->position());
         return at;
     }
+    [[nodiscard]] WinEffectPath& Chain() const {
+        return Required(dynamic_cast<WinEffectPath*>(manager->Effect()), "a running WinEffectPath");
+    }
 
     WinEffectManager* manager = nullptr;
 };
@@ -181,7 +185,7 @@ TEST_F(WinEffectManagerTest, ATapEndsTheCelebrationOnceAndLeavesTheCardsAtTheirS
     Advance(0.5f);
     // Something else scaling a running card does not outlast the celebration.
     cards[0]->transform()->SetLocalScale({2, 2, 2});
-    const auto joined = dynamic_cast<WinEffectPath*>(manager->Effect())->Effects().size();
+    const auto joined = Chain().Effects().size();
     ASSERT_GT(joined, 1u);
     ASSERT_LT(joined, cards.size());
 
@@ -201,7 +205,7 @@ TEST_F(WinEffectManagerTest, TheChainRunsOnPastItsCompletionUntilStopped) {
     const auto cards = MakeCards(Waypoints);
     int completions = 0;
     manager->Play(cards, [&] { ++completions; });
-    const auto& effects = dynamic_cast<WinEffectPath*>(manager->Effect())->Effects();
+    const auto& effects = Chain().Effects();
     while (effects.size() < cards.size()) engine::Step(Frame);
     // The completion comes one joining pause and LastDelayTime after the last card has joined
     // (the waits end on frames).
@@ -239,7 +243,7 @@ TEST_F(WinEffectManagerTest, CardViewsAreDrawnByTheirTargetWaypointAndTheSharedC
     const int counter = MonoUtils::CanvasSortingLayerId;
     manager->Play(cards, {});
     Advance(4.5f);
-    const auto& effects = dynamic_cast<WinEffectPath*>(manager->Effect())->Effects();
+    const auto& effects = Chain().Effects();
     for (std::size_t i = 0; i < views.size(); ++i) {
         EXPECT_TRUE(views[i]->canvas->overrideSorting);
         EXPECT_EQ(views[i]->canvas->sortingOrder, counter + effects[i]->ToIndex());

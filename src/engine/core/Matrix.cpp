@@ -4,12 +4,6 @@
 
 namespace engine {
 
-Matrix4 Matrix4::Translate(Vec3 offset) {
-    Matrix4 r;
-    r.t = offset;
-    return r;
-}
-
 Matrix4 Matrix4::Scale(Vec3 scale) {
     Matrix4 r;
     r.m[0][0] = scale.x;

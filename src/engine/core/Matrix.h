@@ -17,10 +17,9 @@ struct Matrix4 {
     Vec3 t;
 
     [[nodiscard]] static Matrix4 Identity() { return {}; }
-    [[nodiscard]] static Matrix4 Translate(Vec3 offset);
     [[nodiscard]] static Matrix4 Scale(Vec3 scale);
     [[nodiscard]] static Matrix4 Rotate(Vec3 eulerDegrees);
-    // Translate * Rotate * Scale.
+    // Moved by position after Rotate * Scale.
     [[nodiscard]] static Matrix4 TRS(Vec3 position, Vec3 eulerDegrees, Vec3 scale);
 
     [[nodiscard]] Matrix4 operator*(const Matrix4& o) const;

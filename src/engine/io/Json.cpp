@@ -75,6 +75,13 @@ std::string Mismatch(const json& actual, const json& expected, const std::string
 
 }  // namespace
 
+const json* FindMember(const json& value, std::string_view key) {
+    if (!value.is_object()) return nullptr;
+    const auto& members = value.get_ref<const json::object_t&>();
+    const auto found = members.find(key);
+    return found == members.end() ? nullptr : &found->second;
+}
+
 std::string WithoutLibraryTag(const std::string& what) {
     if (!what.starts_with("[json.exception.")) return what;
     const auto end = what.find("] ");

@@ -29,6 +29,11 @@ inline constexpr int MaxJsonDepth = 64;
 [[nodiscard]] std::string DescribeFieldMismatch(const nlohmann::json& element, const nlohmann::json& expected,
                                                 const std::string& fallback);
 
+// The member `key` of an object; null when there is none or `value` is no object. The one lookup
+// to use where a member may be missing: the library's find-and-dereference reads to the compiler
+// as a possible null dereference.
+[[nodiscard]] const nlohmann::json* FindMember(const nlohmann::json& value, std::string_view key);
+
 // An exception text of the JSON library without its "[json.exception.<id>] " tag.
 [[nodiscard]] std::string WithoutLibraryTag(const std::string& what);
 

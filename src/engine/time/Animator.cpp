@@ -83,10 +83,6 @@ void Animator::AddState(std::string state, std::shared_ptr<const AnimationClip> 
     bound_ = false;
 }
 
-void Animator::AddTransition(std::string from, std::string to, std::string parameter, bool value, bool atEnd) {
-    transitions_.push_back({std::move(from), std::move(to), std::move(parameter), value, atEnd});
-}
-
 const Animator::State* Animator::Find(std::string_view state) const {
     const auto found = std::find_if(states_.begin(), states_.end(), [&](const State& s) { return s.name == state; });
     return found == states_.end() ? nullptr : &*found;
@@ -174,14 +170,13 @@ void Animator::Update(float dt) {
     // A loop that lands exactly on its end shows its last pose, not its first.
     const bool atLoopEnd = clip.loop() && local == 0 && time_ > 0;
     Sample(clip, static_cast<float>(atLoopEnd ? length : local));
-    if (!FireEvents(clip, from, time_)) return;
-    CheckTransitions(clip);
+    FireEvents(clip, from, time_);
 }
 
-bool Animator::FireEvents(const AnimationClip& clip, double from, double to) {
+void Animator::FireEvents(const AnimationClip& clip, double from, double to) {
     const bool fresh = std::exchange(fresh_, false);
     const auto& events = clip.events();
-    if (events.empty()) return true;
+    if (events.empty()) return;
     const double length = clip.length();
     const long lastCycle = clip.loop() && length > 0 ? static_cast<long>(to / length) : 0;
     const long firstCycle = clip.loop() && length > 0 ? static_cast<long>(from / length) : 0;
@@ -192,11 +187,10 @@ bool Animator::FireEvents(const AnimationClip& clip, double from, double to) {
             if (at > to) break;
             if (at > from || (fresh && at == from)) {
                 Deliver(event.name);
-                if (serial != playSerial_ || !isActiveAndEnabled()) return false;
+                if (serial != playSerial_ || !isActiveAndEnabled()) return;
             }
         }
     }
-    return true;
 }
 
 void Animator::Deliver(const std::string& eventName) {
@@ -205,15 +199,6 @@ void Animator::Deliver(const std::string& eventName) {
         if (auto* receiver = dynamic_cast<IAnimationEventReceiver*>(object->GetComponentAt(i)))
             RunGuarded("animation event", [&] { receiver->OnAnimationEvent(eventName); });
         if (i >= object->componentCount()) break;
-    }
-}
-
-void Animator::CheckTransitions(const AnimationClip& clip) {
-    const bool ended = !clip.loop() && time_ >= clip.length();
-    for (const Transition& t : transitions_) {
-        if (t.from != current_ || (t.atEnd && !ended) || GetBool(t.parameter) != t.value) continue;
-        Play(t.to);
-        return;
     }
 }
 

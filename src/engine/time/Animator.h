@@ -1,7 +1,7 @@
 #pragma once
 // Plays animation clips on its object as named states. The first state added is the default
-// one, played when nothing else was asked for. Bool parameters drive transitions between
-// states (checked at the end of a state's clip, or at once); Play jumps to a state directly.
+// one, played when nothing else was asked for; Play jumps to a state. Bool parameters are kept
+// by name for whoever reads them.
 //
 // Rebind puts every animated property back to the pose it had before the animator first moved
 // it and rewinds to the default state, which samples again at the next Update (Update(0)
@@ -23,9 +23,6 @@ namespace engine {
 class Animator : public Component {
 public:
     void AddState(std::string state, std::shared_ptr<const AnimationClip> clip);
-    // From state `from` to state `to` when the parameter has the value; with atEnd only once
-    // the clip of `from` has played to its end.
-    void AddTransition(std::string from, std::string to, std::string parameter, bool value, bool atEnd = true);
 
     // Starts the state from its beginning; an unknown state is logged and ignored.
     void Play(std::string_view state);
@@ -47,11 +44,6 @@ private:
         std::string name;
         std::shared_ptr<const AnimationClip> clip;
     };
-    struct Transition {
-        std::string from, to, parameter;
-        bool value;
-        bool atEnd;
-    };
     // One animated property of one object, with the value it had before the animator ran.
     struct Binding {
         std::string path;
@@ -64,13 +56,11 @@ private:
     void BindAll();
     Binding* Bound(const std::string& path, int channel);
     void Sample(const AnimationClip& clip, float t);
-    // Fires the events between the old and the new time; false when one of them changed state.
-    bool FireEvents(const AnimationClip& clip, double from, double to);
+    // Fires the events between the old and the new time, up to one that changed state.
+    void FireEvents(const AnimationClip& clip, double from, double to);
     void Deliver(const std::string& eventName);
-    void CheckTransitions(const AnimationClip& clip);
 
     std::vector<State> states_;
-    std::vector<Transition> transitions_;
     std::map<std::string, bool, std::less<>> parameters_;
     std::vector<Binding> bindings_;
     bool bound_ = false;

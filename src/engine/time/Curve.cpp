@@ -1,8 +1,7 @@
 #include "engine/time/Curve.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
+#include <utility>
 
 namespace engine {
 
@@ -20,13 +19,6 @@ AnimationCurve AnimationCurve::Linear(std::initializer_list<std::pair<float, flo
         keys[i].outTangent = slope;
         keys[i + 1].inTangent = slope;
     }
-    return AnimationCurve(std::move(keys));
-}
-
-AnimationCurve AnimationCurve::Constant(std::initializer_list<std::pair<float, float>> points) {
-    constexpr float step = std::numeric_limits<float>::infinity();
-    std::vector<Keyframe> keys;
-    for (auto [time, value] : points) keys.push_back({time, value, step, step});
     return AnimationCurve(std::move(keys));
 }
 
@@ -53,8 +45,6 @@ float AnimationCurve::Evaluate(float t) const {
                                        [](float time, const Keyframe& k) { return time < k.time; });
     const Keyframe& a = *(next - 1);
     const Keyframe& b = *next;
-    // An infinite tangent is a step: the value jumps at the next key.
-    if (std::isinf(a.outTangent) || std::isinf(b.inTangent)) return a.value;
     const float span = b.time - a.time;
     const float s = (t - a.time) / span;
     const float s2 = s * s;

@@ -23,8 +23,6 @@ public:
 
     // Straight segments through the given (time, value) points.
     [[nodiscard]] static AnimationCurve Linear(std::initializer_list<std::pair<float, float>> points);
-    // Holds each value until the next point.
-    [[nodiscard]] static AnimationCurve Constant(std::initializer_list<std::pair<float, float>> points);
     // From (t0, v0) to (t1, v1), flat at both ends.
     [[nodiscard]] static AnimationCurve EaseInOut(float t0, float v0, float t1, float v1);
 

@@ -72,11 +72,6 @@ TweenPtr DOMove(RectTransform* transform, Vec3 world, float duration) {
                        [](RectTransform& t, Vec3 v) { t.SetPosition(v); });
 }
 
-TweenPtr DOLocalMove(RectTransform* transform, Vec3 local, float duration) {
-    return Drive<Vec3>(transform, local, duration, [](RectTransform& t) { return t.localPosition(); },
-                       [](RectTransform& t, Vec3 v) { t.SetLocalPosition(v); });
-}
-
 TweenPtr DOAnchorPos(RectTransform* transform, Vec2 anchored, float duration) {
     return Drive<Vec2>(transform, anchored, duration, [](RectTransform& t) { return t.anchoredPosition(); },
                        [](RectTransform& t, Vec2 v) { t.SetAnchoredPosition(v); });

@@ -18,7 +18,6 @@ class Component;
 enum class RotateMode { Fast, FastBeyond360 };
 
 TweenPtr DOMove(RectTransform* transform, Vec3 world, float duration);
-TweenPtr DOLocalMove(RectTransform* transform, Vec3 local, float duration);
 TweenPtr DOAnchorPos(RectTransform* transform, Vec2 anchored, float duration);
 TweenPtr DOScale(RectTransform* transform, Vec3 scale, float duration);
 TweenPtr DOScale(RectTransform* transform, float scale, float duration);

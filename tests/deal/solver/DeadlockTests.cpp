@@ -95,4 +95,21 @@ TEST(Deadlock, GivesUpRandomDealsTheSearchProvesLost) {
     }
 }
 
+// A random lost deal that the proof cannot give up at the start, but only once the search has
+// taken cards down from the foundations or put Kings into empty columns; it takes every widening
+// for that. With any part switched off the search still proves the loss, by searching more.
+TEST(Deadlock, AskedDuringTheSearchCutsItShort) {
+    const PlayPiles piles = PlayPiles::FromDealCode("AxhbDLJjwugTzVsNWyrOFfaoEYRCqlMUHGkvtmIiBnPQcSKpdeXZ");
+    const SolveOutcome all = SolvePiles(piles, {});
+    ASSERT_EQ(all.verdict, Result::Type::UNSOLVABLE);
+    EXPECT_GT(all.stats.nodes, 0U);
+    for (bool search::Pruning::*off : {&search::Pruning::frozenInSearch, &search::Pruning::frozenPlaces, &search::Pruning::frozenRuns}) {
+        SolveLimits limits;
+        limits.pruning = With(off);
+        const SolveOutcome without = SolvePiles(piles, limits);
+        EXPECT_EQ(without.verdict, Result::Type::UNSOLVABLE);
+        EXPECT_GT(without.stats.nodes, all.stats.nodes);
+    }
+}
+
 }  // namespace

@@ -156,4 +156,29 @@ TEST(JsonTest, FromJsonArrayErrorsNameTheRecordAndTheField) {
     }
 }
 
+TEST(JsonTest, FindMemberIsTheMemberOrNull) {
+    const json record = json::parse(R"({"error": "bad line", "nested": {"inner": 1}, "none": null})");
+    const json list = json::array({"error"});
+    const json text = "error";
+    const json nothing;
+    const struct {
+        const char* what;
+        const json& value;
+        const char* key;
+        const json* found;
+    } cases[] = {
+        {"a member", record, "error", &record["error"]},
+        {"a member whose value is null", record, "none", &record["none"]},
+        {"a missing member", record, "errors", nullptr},
+        {"a member of a member", record, "inner", nullptr},
+        {"an array", list, "error", nullptr},
+        {"a text", text, "error", nullptr},
+        {"null", nothing, "error", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(FindMember(c.value, c.key), c.found);
+    }
+}
+
 }  // namespace

@@ -137,8 +137,7 @@ TEST_F(StorageTest, UnreadableFileIsMovedAsideWithOneLogLine) {
         ASSERT_EQ(files.size(), 1u);
         EXPECT_THAT(files[0].string(), testing::StartsWith("save.json.corrupt-"));
         EXPECT_THAT(log.lines[0].text, HasSubstr(files[0].string()));
-        std::ifstream aside(own.path() / files[0]);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), c.content);
+        EXPECT_EQ(ReadTextFile(own.path() / files[0]), c.content);
 
         // Writing afterwards creates a fresh file and keeps the moved one.
         EXPECT_TRUE(store.Set("game", 1));

@@ -102,19 +102,6 @@ TEST_F(AnimatorTest, DisabledAnimatorStandsStillAndEventChangingStateStopsTheRes
     EXPECT_EQ(animator->currentState(), "Idle");
 }
 
-TEST_F(AnimatorTest, BoolParameterTakesTheTransitionWhenTheClipEnds) {
-    auto open = std::make_shared<AnimationClip>("CardOpen", 0.1f);
-    animator->AddState("CardOpen", open);
-    animator->AddTransition("CardTurn", "CardOpen", "Open", true);
-    animator->Play("CardTurn");
-    Step(0.5f);
-    EXPECT_EQ(animator->currentState(), "CardTurn");
-    animator->SetBool("Open", true);
-    EXPECT_TRUE(animator->GetBool("Open"));
-    Step(0.1f);
-    EXPECT_EQ(animator->currentState(), "CardOpen");
-}
-
 TEST_F(AnimatorTest, UnknownStateIsLoggedAndIgnored) {
     LogCapture captured;
     animator->Play("CardTurn");

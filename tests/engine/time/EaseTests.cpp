@@ -83,12 +83,7 @@ TEST(AnimationCurve, TangentsShapeTheSegment) {
     EXPECT_NEAR(steep.Evaluate(1), 1, 1e-6);
 }
 
-TEST(AnimationCurve, ConstantHoldsUntilTheNextKeyAndEmptyIsZero) {
-    const auto curve = AnimationCurve::Constant({{0, 1}, {0.5f, 0}});
-    EXPECT_FLOAT_EQ(curve.Evaluate(0.49f), 1);
-    EXPECT_FLOAT_EQ(curve.Evaluate(0.5f), 0);
-    EXPECT_FLOAT_EQ(AnimationCurve().Evaluate(0.3f), 0);
-}
+TEST(AnimationCurve, EmptyIsZero) { EXPECT_FLOAT_EQ(AnimationCurve().Evaluate(0.3f), 0); }
 
 }  // namespace
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/time/ObjectPool.h"
 #include "engine/time/Particles.h"
 #include "engine/time/Typewriter.h"
+#include "support/Required.h"
 
 namespace engine::testing {
 namespace {
@@ -111,8 +112,7 @@ TEST_F(ParticleTest, BurstLivesItsLifetimeFadingUnderGravityThenTheViewsAreReuse
     EXPECT_EQ(emitter->particleCount(), 5);
     Step(0.5f);
     GameObject* view = effect->GetChild(0);
-    auto* image = view->GetComponent<Image>();
-    EXPECT_NEAR(image->color.a, 0.5f, 1e-4);
+    EXPECT_NEAR(Required(view->GetComponent<Image>(), "the particle's Image").color.a, 0.5f, 1e-4);
     EXPECT_GT(view->transform()->anchoredPosition().y, 0);  // thrown up, still rising
     EXPECT_TRUE(emitter->IsAlive());
     Step(0.6f);

@@ -4,6 +4,7 @@
 #include "engine/io/Clock.h"
 #include "engine/io/Web.h"
 #include "engine/time/Routine.h"
+#include "support/Required.h"
 
 namespace engine::testing {
 namespace {
@@ -89,7 +90,7 @@ TEST_F(RoutineTest, AWaitingRoutineKeepsItsRequestUntilItResumes) {
     request.reset();
     Step(0.1f);
     ASSERT_FALSE(watched.expired());
-    watched.lock()->isDone = true;
+    Required(watched.lock().get(), "the routine's request").isDone = true;
     Step(0.1f);
     EXPECT_EQ(log, (std::vector<std::string>{"ready", "response"}));
     EXPECT_TRUE(watched.expired());

@@ -136,7 +136,7 @@ TEST_F(TweenTest, ShortcutsDriveTheirComponents) {
     image->SetFillAmount(0);
     DOAnchorPos(rect, {100, -50}, 0.2f);
     DOScale(rect, 2.0f, 0.2f);
-    DOLocalMove(rect, {0, 0, 5}, 0.2f)->SetDelay(0.2f);
+    DOLocalRotate(rect, {0, 0, 90}, 0.2f)->SetDelay(0.2f);
     DOFade(image, 0.25f, 0.2f);
     DOFade(group, 0, 0.2f);
     DOFillAmount(image, 1, 0.2f);
@@ -146,8 +146,9 @@ TEST_F(TweenTest, ShortcutsDriveTheirComponents) {
     EXPECT_FLOAT_EQ(image->color.a, 0.25f);
     EXPECT_FLOAT_EQ(group->alpha, 0);
     EXPECT_FLOAT_EQ(image->fillAmount(), 1);
+    EXPECT_FLOAT_EQ(rect->localEulerAngles().z, 0) << "a delayed tween waits";
     Step(0.2f);
-    EXPECT_EQ(rect->localPosition(), Vec3(0, 0, 5));
+    EXPECT_NEAR(rect->localEulerAngles().z, 90, 1e-3);
 }
 
 TEST_F(TweenTest, WorldMoveLandsOnTheWorldPointUnderAMovedParent) {

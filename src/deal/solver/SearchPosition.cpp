@@ -122,6 +122,7 @@ public:
         moves.clear();
         for (std::size_t c = 0; c < 7; ++c) {
             const Column& column = position.columns[c];
+            for (int i = 0; i < column.hidden; ++i) hidden |= Bit(column.cards[static_cast<std::size_t>(i)]);
             for (int i = column.hidden; i < column.count; ++i) open |= Bit(column.cards[static_cast<std::size_t>(i)]);
             if (column.count > 0) topOwner[static_cast<std::size_t>(column.Top())] = static_cast<int>(c);
             if (column.hidden > 0 && column.count > column.hidden) uncoverers |= Bit(column.cards[column.hidden]);
@@ -184,12 +185,17 @@ public:
 
     [[nodiscard]] bool IsUsefulBase(int card) const { return (usefulBases & Bit(card)) != 0; }
 
-    // Taking `card` down lets the cards under it on its foundation come down one by one, each
-    // onto some column, until one of them is a useful base.
-    [[nodiscard]] bool OpensUsefulReturn(int card, int height) const {
+    // A card down from a foundation can be of use only through a card that could lie on it, or
+    // through the cards under it on its foundation coming down after it, each onto a card and
+    // the last one holding a card. Those cards need only be out of hiding: what is face down
+    // cannot take part until it is turned, but anything else may come into play by the time of
+    // the use, such as a card that another card down from a foundation frees.
+    [[nodiscard]] bool MayServeDown(int card, int height) const {
+        const std::uint64_t seen = ~hidden;
+        if ((Holders(card) & seen) != 0) return true;
         for (int below = card - 1; below > card - height; --below) {
-            if (!SomeColumnTakes(below, -1)) return false;
-            if (IsUsefulBase(below)) return true;
+            if ((CardBits(ColumnBases(below)) & seen) == 0) return false;
+            if ((Holders(below) & seen) != 0) return true;
         }
         return false;
     }
@@ -220,6 +226,7 @@ public:
     const Position& position;
     const Pruning& pruning;
     std::uint64_t open = 0;  // face-up column cards
+    std::uint64_t hidden = 0;  // face-down column cards
     std::uint64_t foundationTops = 0;
     std::uint64_t usefulBases = 0;
     std::uint64_t uncoverers = 0;  // the lowest face-up card of each column with hidden cards
@@ -326,7 +333,7 @@ void AddFoundationMoves(MoveList& list) {
         const int card = suit * 13 + height - 1;
         if (!list.Considers(card)) continue;
         if (list.pruning.safeFoundationMoves && list.position.IsNeededByNone(card)) continue;
-        if (list.pruning.setupNeedsUse && !list.IsUsefulBase(card) && !list.OpensUsefulReturn(card, height)) continue;
+        if (list.pruning.setupNeedsUse && !list.MayServeDown(card, height)) continue;
         const int score = list.LetsUncover(card) ? 75 : 5;
         list.AddToColumns(SearchMove::Kind::FoundationToColumn, suit, card, -1, {}, [score](bool) { return score; });
     }

@@ -1,6 +1,8 @@
 #pragma once
 // A blind walk over every table position reachable by the game's own moves (draws and recycles
 // included): the reference the search's verdicts are checked against on small end games.
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -11,12 +13,15 @@
 #include "deal/solver/PlayMove.h"
 #include "deal/solver/PlayPiles.h"
 
+// Positions that differ only in the order of their columns are one: which column holds a pile
+// never decides a win, and without this a walk with a few empty columns drowns in copies.
 inline std::string KeyOf(const PlayPiles& piles) {
+    std::array<std::string, 7> columns;
+    for (std::size_t c = 0; c < 7; ++c)
+        for (const PlayCard& card : piles.columns[c]) columns[c] += static_cast<char>(card.index * 2 + (card.faceUp ? 1 : 0));
+    std::sort(columns.begin(), columns.end());
     std::string key;
-    for (const auto& column : piles.columns) {
-        for (const PlayCard& card : column) key += static_cast<char>(card.index * 2 + (card.faceUp ? 1 : 0));
-        key += '|';
-    }
+    for (const std::string& column : columns) key += column + '|';
     for (const auto& pile : piles.foundations) key += static_cast<char>(pile.size()), key += '|';
     for (int card : piles.stock) key += static_cast<char>(card);
     key += '|';

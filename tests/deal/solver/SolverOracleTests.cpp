@@ -36,9 +36,9 @@ SolveLimits Without(const Rule& rule) {
 }
 
 // Full foundations with the top cards of random suits taken off and dealt at random into the
-// columns (some face down), the stock and the waste. Every column gets a card, so that Kings
-// coming back from the foundations do not open up more positions than a walk can visit.
-PlayPiles RandomEndGame(std::mt19937& random, int loose) {
+// columns (some face down), the stock and the waste. The first `filled` columns get a card
+// each; with all seven filled, Kings coming back from the foundations open up few positions.
+PlayPiles RandomEndGame(std::mt19937& random, int loose, std::size_t filled = 7) {
     std::array<std::vector<int>, 4> suits;
     for (int s = 0; s < 4; ++s) suits[static_cast<std::size_t>(s)] = fixture::SuitRun(s, 13);
     std::vector<int> taken;
@@ -54,7 +54,7 @@ PlayPiles RandomEndGame(std::mt19937& random, int loose) {
     piles.foundations = suits;
     for (std::size_t i = 0; i < taken.size(); ++i) {
         const int card = taken[i];
-        const unsigned where = i < 7 ? static_cast<unsigned>(i) : random() % 10;
+        const unsigned where = i < filled ? static_cast<unsigned>(i) : random() % 10;
         if (where < 7) piles.columns[where].push_back({card, true});
         else if (where == 7) piles.waste.push_back(card);
         else piles.stock.push_back(card);
@@ -91,6 +91,25 @@ TEST(SolverOracle, VerdictsAgreeWithABlindWalkOnSmallEndGames) {
         ++walked;
     }
     EXPECT_GT(walked, 0);
+}
+
+// Empty columns let cards come down from several foundations in turn, each making room for the
+// next: the King of spades down for the Queen of diamonds, which can only follow once the King of
+// diamonds is down too. A shortcut that judged each card down on its own missed such wins.
+TEST(SolverOracle, VerdictsAgreeWithABlindWalkOnEndGamesWithEmptyColumns) {
+    std::mt19937 random(4711);
+    std::vector<PlayPiles> cases = {fixture::EndGameAround({"#QH #9H 10H"}), fixture::EndGameAround({"#QC #9C 10C"})};
+    for (int round = 0; round < 30; ++round) cases.push_back(RandomEndGame(random, 3 + round % 4, 1 + static_cast<std::size_t>(round % 3)));
+    int walked = 0;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const std::optional<bool> wins = BlindWalkWins(cases[i], 2'000);
+        if (!wins) continue;
+        const std::string what = "case " + std::to_string(i);
+        ExpectVerdict(cases[i], {}, *wins, what);
+        for (const Rule& rule : Rules()) ExpectVerdict(cases[i], Without(rule), *wins, what + " without " + rule.first);
+        ++walked;
+    }
+    EXPECT_GT(walked, 15);
 }
 
 // End games too large for the blind walk: the search with all its shortcuts is the reference

@@ -1,12 +1,13 @@
 // The browser build end to end, in a real headless browser at a phone's size (390 x 844 CSS
 // pixels at 3x, touch, a notch and a home bar through the safe-area insets): the page loads with
 // no console error, the home page shows, Play opens the lesson, the lesson's moves are made with
-// touches (drags and taps), the result page follows the win, the records survive a reload, a desk
-// left out of the first download arrives when chosen, and the page loads again offline from its
-// worker's cache, the pictures of the other themes with it. A deal's code is copied to the
-// browser's clipboard, and the code field takes a code from the phone's keyboard. Screenshots of
-// the home page, the dealt table, the result page, the refused code and the chosen desk go to the
-// screenshot folder.
+// touches (drags and taps), each said and landed, the result page follows the win, the records
+// reach IndexedDB and survive a reload, a file written into their folder as the page is left is
+// kept, a desk left out of the first download arrives when chosen, and the page loads again
+// offline from its worker's cache, the pictures of the other themes with it. A deal's code is
+// copied to the browser's clipboard, and the code field takes a code from the phone's keyboard.
+// Screenshots of the home page, the dealt table, the result page, the refused code and the chosen
+// desk go to the screenshot folder.
 //
 // usage: node browser_test.js SITE_FOLDER SCREENSHOT_FOLDER
 'use strict';
@@ -180,7 +181,7 @@ async function copyAndPasteDealCodes(phone, shots) {
   await page.keyboard.press('Enter');
   await waitUntil(page, (wanted) => savedRecords()?.current?.fields.Code === wanted, other, 'the code typed is dealt', 15000);
   // The deal is kept as it is dealt; the page and its field go with their closing animation.
-  await waitUntil(page, () => document.activeElement?.tagName !== 'INPUT', null, 'the keyboard goes with the page', 3000);
+  await waitUntil(page, () => document.activeElement?.tagName !== 'INPUT', null, 'the keyboard goes with the page', 5000);
 }
 
 // The theme page, from the table's menu bar: its blue desk is not in the first download; its

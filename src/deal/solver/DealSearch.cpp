@@ -224,7 +224,7 @@ private:
             keys.push_back(SeenKey(child, next));
             covers.push_back(next.kind == Due::Kind::None || !shared.limits.pruning.freeCoversDue ? Key{} : SeenKey(child, {}));
             // Playing the next moves gives the slots time to arrive.
-            shared.seen.Prefetch(covers.back().b != 0 ? covers.back() : keys.back(), index);
+            shared.seen.Prefetch(covers.back().b != 0 ? covers.back() : keys.back());
         }
         added.resize(keys.size());
         shared.seen.AddAll(keys, covers, added, index);

@@ -71,6 +71,7 @@ public:
             if (winLine != nullptr) line = std::move(*winLine);
             over.store(true);
         }
+        CallProbeOff();
         wake.notify_all();
     }
 
@@ -78,6 +79,7 @@ public:
         const std::lock_guard lock(mutex);
         tasks.push_back(std::move(task));
         queued.fetch_add(1);
+        CallProbeOff();
         wake.notify_one();
     }
 
@@ -87,6 +89,7 @@ public:
         std::unique_lock lock(mutex);
         ++idle;
         waiting.fetch_add(1);
+        CallProbeOff();
         while (!over.load() && tasks.empty()) {
             if (idle == threads) {
                 over.store(true);
@@ -97,6 +100,7 @@ public:
         }
         --idle;
         waiting.fetch_sub(1);
+        CallProbeOff();
         if (over.load()) return false;
         task = std::move(tasks.front());
         tasks.pop_front();
@@ -111,11 +115,19 @@ public:
     const Clock::time_point started = Clock::now();
     SeenSet seen;
     std::atomic<bool> over{false};
+    // Stops a probe of the first thread of several (see Probes) once the search is over, or
+    // once every other thread waits for work: the probe holds the first thread's untried moves
+    // from them, and the search can end only when the first thread is back.
+    std::atomic<bool> probeOff{false};
     std::atomic<std::uint64_t> nodes{0};  // as counted by all threads so far, in batches
     Result::Type verdict = Result::Type::UNSOLVABLE;
     std::vector<SearchMove> line;
 
 private:
+    // Called with the mutex held, whenever what it depends on changes. While the first thread
+    // probes it is not among the idle ones.
+    void CallProbeOff() { probeOff.store(over.load() || (threads > 1 && idle == threads - 1 && tasks.empty())); }
+
     std::mutex mutex;
     std::condition_variable wake;
     std::deque<Task> tasks;
@@ -211,21 +223,26 @@ private:
         const std::size_t begin = moves.size();
         frames.push_back({position, due, key, begin, begin, lineBegin, line.size(), false});
         if (static_cast<int>(frames.size()) > stats.maxDepth) stats.maxDepth = static_cast<int>(frames.size());
-        GenerateMoves(position, due, shared.limits.pruning, moves);
+        GenerateMoves(position, due, shared.limits.pruning, moves, shared.limits.orderSeed);
         keys.clear();
         covers.clear();
+        std::size_t played = begin;
         for (std::size_t i = begin; i < moves.size(); ++i) {
             if (auto verdict = CheckLimits()) return verdict;
             Position child = position;
             const std::size_t mark = line.size();
             const Due next = Play(child, moves[i]);
             if (IsWin(child)) return Result::Type::SOLVED;
+            const bool collected = line.size() > mark + 1;
             line.resize(mark);
+            if (!UsesUp(due, moves[i], collected)) continue;
+            moves[played++] = moves[i];
             keys.push_back(SeenKey(child, next));
             covers.push_back(next.kind == Due::Kind::None || !shared.limits.pruning.freeCoversDue ? Key{} : SeenKey(child, {}));
             // Playing the next moves gives the slots time to arrive.
-            shared.seen.Prefetch(covers.back().b != 0 ? covers.back() : keys.back(), index);
+            shared.seen.Prefetch(covers.back().b != 0 ? covers.back() : keys.back());
         }
+        moves.resize(played);
         added.resize(keys.size());
         shared.seen.AddAll(keys, covers, added, index);
         std::size_t kept = begin;
@@ -239,10 +256,11 @@ private:
     // Plays a move and the safe foundation moves after it onto the line; returns what is due next.
     Due Play(Position& position, const SearchMove& move) {
         line.push_back(move);
+        const std::size_t mark = line.size();
         position.Apply(move);
         const Pruning& pruning = shared.limits.pruning;
         if (pruning.safeFoundationMoves) CollectSafeCards(position, line);
-        return pruning.setupServedAtOnce ? StillDue(position, move.sets) : Due{};
+        return Honoured(pruning, move.sets) ? StillDue(position, move.sets, line.size() > mark) : Due{};
     }
 
     void Pop() {
@@ -381,7 +399,53 @@ bool Feed(std::vector<Walk>& walks, std::size_t idle) {
     return false;
 }
 
-void Juggle(Shared& shared, std::vector<Walk>& walks) {
+// A win the move order finds late is often found at once when moves of equal promise come in
+// another order. So now and then the first thread searches the deal afresh in a shuffled order:
+// each time the nodes spent have doubled, with a thirty-second of them as its budget and a small
+// seen-set of its own. A probe is a whole search under the same shortcuts or fewer, so whatever it
+// decides decides the deal; one that runs out of budget is let go. Probes start at fixed counts
+// of nodes, so one thread still gives the same verdict on every machine.
+class Probes {
+public:
+    explicit Probes(const Position& from) : start(from) {}
+
+    void RunDue(Shared& shared) {
+        const std::uint64_t spent = shared.nodes.load();
+        if (spent < next || shared.over.load()) return;
+        next = spent * 2;
+        const Limits& main = shared.limits;
+        Limits limits = main;
+        limits.threads = 1;
+        limits.probes = false;
+        // Alone, the thread has no one to wait for it, and the search cannot end meanwhile.
+        if (shared.threads > 1) limits.stop = &shared.probeOff;
+        // Every other probe also lets cards up from the talon without an immediate use: that
+        // proves no more, but some wins come far sooner that way. The first of them keeps the
+        // order as it is.
+        limits.orderSeed = tried;
+        if (tried++ % 2 == 0) limits.pruning.upNeedsUse = false;
+        limits.maxNodes = std::min(spent / 32, main.maxNodes - std::min(main.maxNodes, spent));
+        limits.maxBytes = main.maxBytes / 16;
+        limits.timeoutMs = main.timeoutMs - static_cast<int>(std::chrono::duration<double, std::milli>(Clock::now() - shared.started).count());
+        if (limits.maxNodes == 0 || limits.timeoutMs <= 0) return;
+        Outcome outcome = Run(start, limits);
+        shared.nodes.fetch_add(outcome.stats.nodes);
+        stats.nodes += outcome.stats.nodes;
+        stats.peakBytes = std::max(stats.peakBytes, outcome.stats.peakBytes);
+        if (outcome.verdict == Result::Type::SOLVED || outcome.verdict == Result::Type::UNSOLVABLE)
+            shared.End(outcome.verdict, &outcome.line);
+    }
+
+    Stats stats;  // nodes of all probes, the memory of the largest
+
+private:
+    static constexpr std::uint64_t First = 16384;
+    const Position start;
+    std::uint64_t next = First;
+    std::uint64_t tried = 0;
+};
+
+void Juggle(Shared& shared, std::vector<Walk>& walks, Probes* probes) {
     for (bool busy = true; busy && !shared.over.load();) {
         busy = false;
         for (std::size_t w = 0; w < walks.size() && !shared.over.load(); ++w) {
@@ -389,14 +453,15 @@ void Juggle(Shared& shared, std::vector<Walk>& walks) {
             walks[w].Go(Slice >> w);
             busy = true;
         }
+        if (probes != nullptr && busy) probes->RunDue(shared);
     }
 }
 
 // One thread's share of the search: its own walks by turns, and once they all run dry the
 // untried moves another thread hands over, until the search is over.
-void Serve(Shared& shared, std::vector<Walk>& walks) {
+void Serve(Shared& shared, std::vector<Walk>& walks, Probes* probes = nullptr) {
     for (Task task;;) {
-        Juggle(shared, walks);
+        Juggle(shared, walks, probes);
         if (!shared.Take(task)) return;
         walks[0].Load(std::move(task));
     }
@@ -411,17 +476,19 @@ Outcome Run(const Position& start, const Limits& limits) {
         crews[t].reserve(JuggledWalks);
         for (std::size_t i = 0; i < JuggledWalks; ++i) crews[t].emplace_back(shared, static_cast<int>(t));
     }
+    Probes probes(start);
     if (crews[0][0].Begin(start)) {
         std::vector<std::thread> helpers;
         for (std::size_t t = 1; t < crews.size(); ++t) helpers.emplace_back([&shared, &crews, t] { Serve(shared, crews[t]); });
-        Serve(shared, crews[0]);
+        Serve(shared, crews[0], limits.probes ? &probes : nullptr);
         for (auto& helper : helpers) helper.join();
     }
     Outcome outcome{shared.verdict, {}, {}, std::chrono::duration<double, std::milli>(Clock::now() - shared.started).count()};
     for (auto& crew : crews)
         for (Walk& walk : crew) outcome.stats.Merge(walk.Finish());
     outcome.stats.seenBytes = shared.seen.Bytes();
-    outcome.stats.peakBytes += outcome.stats.seenBytes;
+    outcome.stats.peakBytes += outcome.stats.seenBytes + probes.stats.peakBytes;
+    outcome.stats.nodes += probes.stats.nodes;
     outcome.stats.forgotten = shared.seen.Forgotten();
     if (outcome.verdict == Result::Type::SOLVED) outcome.line = std::move(shared.line);
     return outcome;

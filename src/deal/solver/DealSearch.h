@@ -29,6 +29,10 @@ struct Limits {
     const std::atomic<bool>* stop = nullptr;  // set from another thread to end the run early
     int threads = 1;
     Pruning pruning;
+    // Moves of equal promise are tried in an order shuffled by this, unless it is zero.
+    std::uint64_t orderSeed = 0;
+    // Now and then the search is tried afresh in another order (see Probes in the .cpp).
+    bool probes = true;
 };
 
 struct Stats {

@@ -401,8 +401,8 @@ bool Feed(std::vector<Walk>& walks, std::size_t idle) {
 
 // A win the move order finds late is often found at once when moves of equal promise come in
 // another order. So now and then the first thread searches the deal afresh in a shuffled order:
-// each time the nodes spent have doubled, with an eighth of them as its budget and a small
-// seen-set of its own. A probe is a whole search under the same shortcuts, so whatever it
+// each time the nodes spent have doubled, with a thirty-second of them as its budget and a small
+// seen-set of its own. A probe is a whole search under the same shortcuts or fewer, so whatever it
 // decides decides the deal; one that runs out of budget is let go. Probes start at fixed counts
 // of nodes, so one thread still gives the same verdict on every machine.
 class Probes {
@@ -424,7 +424,7 @@ public:
         // order as it is.
         limits.orderSeed = tried;
         if (tried++ % 2 == 0) limits.pruning.upNeedsUse = false;
-        limits.maxNodes = std::min(spent / 8, main.maxNodes - std::min(main.maxNodes, spent));
+        limits.maxNodes = std::min(spent / 32, main.maxNodes - std::min(main.maxNodes, spent));
         limits.maxBytes = main.maxBytes / 16;
         limits.timeoutMs = main.timeoutMs - static_cast<int>(std::chrono::duration<double, std::milli>(Clock::now() - shared.started).count());
         if (limits.maxNodes == 0 || limits.timeoutMs <= 0) return;

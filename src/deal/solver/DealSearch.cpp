@@ -126,7 +126,9 @@ private:
 
 class Walk {
 public:
-    Walk(Shared& common, int thread) : shared(common), index(thread) {}
+    Walk(Shared& common, int thread, std::uint32_t moveOrder) : shared(common), index(thread), order(moveOrder) {}
+
+    [[nodiscard]] std::uint32_t Order() const { return order; }
 
     // Sets the walk at the start; false when the start alone decides the search.
     bool Begin(Position start) {
@@ -148,6 +150,16 @@ public:
             return false;
         }
         return true;
+    }
+
+    // The start of this walk's search once more, with all of its moves in the given order: a walk
+    // that takes it searches the same tree its own way, and as the seen-set is shared the two
+    // never search one position twice. Only for a walk that has begun.
+    [[nodiscard]] Task Restart(std::uint32_t otherOrder) const {
+        const Frame& root = frames.front();
+        Task task{root.position, root.due, {}, {line.begin(), line.begin() + static_cast<std::ptrdiff_t>(root.lineEnd)}};
+        GenerateMoves(root.position, root.due, shared.limits.pruning, task.moves, otherOrder);
+        return task;
     }
 
     // Takes over untried moves of another walk.
@@ -211,7 +223,7 @@ private:
         const std::size_t begin = moves.size();
         frames.push_back({position, due, key, begin, begin, lineBegin, line.size(), false});
         if (static_cast<int>(frames.size()) > stats.maxDepth) stats.maxDepth = static_cast<int>(frames.size());
-        GenerateMoves(position, due, shared.limits.pruning, moves);
+        GenerateMoves(position, due, shared.limits.pruning, moves, order);
         keys.clear();
         covers.clear();
         for (std::size_t i = begin; i < moves.size(); ++i) {
@@ -334,6 +346,7 @@ private:
 
     Shared& shared;
     const int index;
+    const std::uint32_t order;  // how this walk breaks ties between equally promising moves
     std::vector<Frame> frames;
     std::vector<SearchMove> moves;
     std::vector<SearchMove> line;
@@ -370,6 +383,15 @@ namespace {
 // one behind a bad early choice far fewer. Every position is still searched once.
 constexpr std::size_t JuggledWalks = 6;
 constexpr std::uint64_t Slice = 4096;
+// The first walks of the first thread all set out from the start, each breaking ties between
+// equally promising moves its own way. Which of the tied moves leads to a win is often a matter
+// of luck, and one order may lose millions of nodes where another wins at once; as they share
+// the seen-set, each position is still searched once, by the walk that reached it first.
+constexpr std::size_t StartWalks = 4;
+
+// The tie-breaking order of a thread's walk `w`: its own for each walk that sets out from the
+// start, and the plain one for the walks that take over parts of the others.
+std::uint32_t WalkOrder(std::size_t w) { return w < StartWalks ? static_cast<std::uint32_t>(w) : 0; }
 
 // Gives an idle walk the untried moves nearest the start of another; false when none has any.
 bool Feed(std::vector<Walk>& walks, std::size_t idle) {
@@ -409,9 +431,10 @@ Outcome Run(const Position& start, const Limits& limits) {
     std::vector<std::vector<Walk>> crews(static_cast<std::size_t>(shared.threads));
     for (std::size_t t = 0; t < crews.size(); ++t) {
         crews[t].reserve(JuggledWalks);
-        for (std::size_t i = 0; i < JuggledWalks; ++i) crews[t].emplace_back(shared, static_cast<int>(t));
+        for (std::size_t i = 0; i < JuggledWalks; ++i) crews[t].emplace_back(shared, static_cast<int>(t), WalkOrder(i));
     }
     if (crews[0][0].Begin(start)) {
+        for (std::size_t w = 1; w < StartWalks; ++w) crews[0][w].Load(crews[0][0].Restart(crews[0][w].Order()));
         std::vector<std::thread> helpers;
         for (std::size_t t = 1; t < crews.size(); ++t) helpers.emplace_back([&shared, &crews, t] { Serve(shared, crews[t]); });
         Serve(shared, crews[0]);

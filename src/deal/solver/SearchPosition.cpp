@@ -88,6 +88,15 @@ struct Scored {
     SearchMove move;
 };
 
+// Room below each score for a tie-break, and a tie-break drawn from the move and the order.
+constexpr int TieRange = 1024;
+
+int TieBreak(const SearchMove& move, std::uint32_t order) {
+    const std::uint64_t fields = std::uint64_t{order} << 32 | std::uint64_t{static_cast<std::uint8_t>(move.kind)} << 24 |
+                                 std::uint64_t{move.from} << 16 | std::uint64_t{move.to} << 8 | move.card;
+    return static_cast<int>(Mix(fields) % TieRange);
+}
+
 // The two cards that may lie on `card` in a column, looked up: move generation asks for them
 // many times a node.
 constexpr std::array<std::uint64_t, 52> HolderTable = [] {
@@ -207,8 +216,11 @@ public:
     // foundation, or from the talon when it would be of use there.
     [[nodiscard]] bool KingWaits() const { return (kingsForEmpty & WorthPlacing()) != 0; }
 
-    // The lists are short: an insertion sort, stable, beats the library's.
-    void Write(const Due& due, std::vector<SearchMove>& out) {
+    // The lists are short: an insertion sort, stable, beats the library's. Ties stay in the order
+    // the moves were found in, or with another `order` go that order's way.
+    void Write(const Due& due, std::uint32_t order, std::vector<SearchMove>& out) {
+        if (order != 0)
+            for (Scored& s : moves) s.score = s.score * TieRange + TieBreak(s.move, order);
         for (std::size_t i = 1; i < moves.size(); ++i) {
             const Scored item = moves[i];
             std::size_t j = i;
@@ -493,14 +505,14 @@ std::uint64_t CardsThatServe(const Due& due) {
 
 }  // namespace
 
-void GenerateMoves(const Position& position, const Due& due, const Pruning& pruning, std::vector<SearchMove>& out) {
+void GenerateMoves(const Position& position, const Due& due, const Pruning& pruning, std::vector<SearchMove>& out, std::uint32_t order) {
     MoveList list(position, pruning);
     const Due asked = pruning.setupServedAtOnce ? due : Due{};
     list.considered = CardsThatServe(asked);
     for (int a = 0; a < 7; ++a) AddColumnMoves(list, a);
     AddTalonMoves(list);
     AddFoundationMoves(list);
-    list.Write(asked, out);
+    list.Write(asked, order, out);
 }
 
 Due StillDue(const Position& position, const Due& due) {

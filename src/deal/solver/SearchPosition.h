@@ -89,8 +89,11 @@ void CollectSafeCards(Position& position, std::vector<SearchMove>& played);
 bool FinishOpenPosition(Position& position, std::vector<SearchMove>& played);
 
 // The moves worth trying, most promising first; when `due` says what the next move must do, only
-// the moves that do it.
-void GenerateMoves(const Position& position, const Due& due, const Pruning& pruning, std::vector<SearchMove>& out);
+// the moves that do it. An `order` other than 0 breaks the ties between equally promising moves
+// a way of its own, the same on every call: walks with different orders take different ways
+// through one search, and a win that one order leaves for late another may find at once.
+void GenerateMoves(const Position& position, const Due& due, const Pruning& pruning, std::vector<SearchMove>& out,
+                   std::uint32_t order = 0);
 
 // What is still due once safe foundation moves have been played after a setup move: nothing
 // when they took the card it was about.

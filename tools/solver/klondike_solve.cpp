@@ -33,7 +33,9 @@ options:
   --without RULE      switch one of the search's shortcuts off, to measure it or check it:
                       safe-foundation, setup-needs-use, setup-served, frozen-cards,
                       frozen-in-search, frozen-places, frozen-runs, one-empty-column,
-                      free-covers-due (repeatable)
+                      free-covers-due, up-needs-use (repeatable)
+  --no-probes         keep to the plain move order: no walks in shuffled orders of their own, and
+                      never try the deal afresh in a shuffled order along the way
   --print             print each deal's table instead of solving it
   --draw-close        draw each deal's hidden cards off to the stock, printing every step
   --help              this text
@@ -66,7 +68,8 @@ void SwitchOff(search::Pruning& pruning, std::string_view rule) {
         {"setup-served", &search::Pruning::setupServedAtOnce},      {"frozen-cards", &search::Pruning::frozenCards},
         {"frozen-in-search", &search::Pruning::frozenInSearch},     {"frozen-places", &search::Pruning::frozenPlaces},
         {"frozen-runs", &search::Pruning::frozenRuns},
-        {"one-empty-column", &search::Pruning::oneEmptyColumn},     {"free-covers-due", &search::Pruning::freeCoversDue}};
+        {"one-empty-column", &search::Pruning::oneEmptyColumn},     {"free-covers-due", &search::Pruning::freeCoversDue},
+        {"up-needs-use", &search::Pruning::upNeedsUse}};
     for (const auto& [name, flag] : rules)
         if (name == rule) {
             pruning.*flag = false;
@@ -89,6 +92,7 @@ Options ParseOptions(int argc, char** argv) {
             options.limits.threads = static_cast<int>(tool::ParseNumber(arg, tool::OptionValue(argc, argv, i), 1, search::SeenSet::MaxThreads));
         else if (arg == "--deal-table") AddTableCodes(std::string(tool::OptionValue(argc, argv, i)), options.codes);
         else if (arg == "--without") SwitchOff(options.limits.pruning, tool::OptionValue(argc, argv, i));
+        else if (arg == "--no-probes") options.limits.probes = false;
         else if (arg == "--print") options.mode = Mode::Print;
         else if (arg == "--draw-close") options.mode = Mode::DrawClose;
         else if (arg.starts_with("--")) throw std::invalid_argument("unknown option " + std::string(arg));

@@ -18,6 +18,7 @@ struct SolveLimits {
     std::uint64_t maxNodes = UINT64_MAX;  // TIMEOUT after this many nodes, the same on every machine
     const std::atomic<bool>* stop = nullptr;  // TERMINATED once it is set
     search::Pruning pruning;                   // all on but in the tests that check each one
+    bool probes = true;                        // other orders of equal moves tried along the way
 };
 
 struct SolveOutcome {

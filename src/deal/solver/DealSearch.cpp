@@ -126,9 +126,9 @@ private:
 
 class Walk {
 public:
-    Walk(Shared& common, int thread, std::uint32_t moveOrder) : shared(common), index(thread), order(moveOrder) {}
+    Walk(Shared& common, int thread, std::uint64_t orderSeed) : shared(common), index(thread), order(orderSeed) {}
 
-    [[nodiscard]] std::uint32_t Order() const { return order; }
+    [[nodiscard]] std::uint64_t Order() const { return order; }
 
     // Sets the walk at the start; false when the start alone decides the search.
     bool Begin(Position start) {
@@ -155,7 +155,7 @@ public:
     // The start of this walk's search once more, with all of its moves in the given order: a walk
     // that takes it searches the same tree its own way, and as the seen-set is shared the two
     // never search one position twice. Only for a walk that has begun.
-    [[nodiscard]] Task Restart(std::uint32_t otherOrder) const {
+    [[nodiscard]] Task Restart(std::uint64_t otherOrder) const {
         const Frame& root = frames.front();
         Task task{root.position, root.due, {}, {line.begin(), line.begin() + static_cast<std::ptrdiff_t>(root.lineEnd)}};
         GenerateMoves(root.position, root.due, shared.limits.pruning, task.moves, otherOrder);
@@ -226,18 +226,23 @@ private:
         GenerateMoves(position, due, shared.limits.pruning, moves, order);
         keys.clear();
         covers.clear();
+        std::size_t played = begin;
         for (std::size_t i = begin; i < moves.size(); ++i) {
             if (auto verdict = CheckLimits()) return verdict;
             Position child = position;
             const std::size_t mark = line.size();
             const Due next = Play(child, moves[i]);
             if (IsWin(child)) return Result::Type::SOLVED;
+            const bool collected = line.size() > mark + 1;
             line.resize(mark);
+            if (!UsesUp(due, moves[i], collected)) continue;
+            moves[played++] = moves[i];
             keys.push_back(SeenKey(child, next));
             covers.push_back(next.kind == Due::Kind::None || !shared.limits.pruning.freeCoversDue ? Key{} : SeenKey(child, {}));
             // Playing the next moves gives the slots time to arrive.
             shared.seen.Prefetch(covers.back().b != 0 ? covers.back() : keys.back(), index);
         }
+        moves.resize(played);
         added.resize(keys.size());
         shared.seen.AddAll(keys, covers, added, index);
         std::size_t kept = begin;
@@ -251,10 +256,11 @@ private:
     // Plays a move and the safe foundation moves after it onto the line; returns what is due next.
     Due Play(Position& position, const SearchMove& move) {
         line.push_back(move);
+        const std::size_t mark = line.size();
         position.Apply(move);
         const Pruning& pruning = shared.limits.pruning;
         if (pruning.safeFoundationMoves) CollectSafeCards(position, line);
-        return pruning.setupServedAtOnce ? StillDue(position, move.sets) : Due{};
+        return Honoured(pruning, move.sets) ? StillDue(position, move.sets, line.size() > mark) : Due{};
     }
 
     void Pop() {
@@ -346,7 +352,7 @@ private:
 
     Shared& shared;
     const int index;
-    const std::uint32_t order;  // how this walk breaks ties between equally promising moves
+    const std::uint64_t order;  // how this walk breaks ties between equally promising moves
     std::vector<Frame> frames;
     std::vector<SearchMove> moves;
     std::vector<SearchMove> line;
@@ -390,8 +396,10 @@ constexpr std::uint64_t Slice = 4096;
 constexpr std::size_t StartWalks = 4;
 
 // The tie-breaking order of a thread's walk `w`: its own for each walk that sets out from the
-// start, and the plain one for the walks that take over parts of the others.
-std::uint32_t WalkOrder(std::size_t w) { return w < StartWalks ? static_cast<std::uint32_t>(w) : 0; }
+// start, and the search's for the first walk and the walks that take over parts of the others.
+std::uint64_t WalkOrder(const Limits& limits, std::size_t w) {
+    return limits.probes && w < StartWalks ? limits.orderSeed ^ (w * 0x9e3779b97f4a7c15ULL) : limits.orderSeed;
+}
 
 // Gives an idle walk the untried moves nearest the start of another; false when none has any.
 bool Feed(std::vector<Walk>& walks, std::size_t idle) {
@@ -403,7 +411,51 @@ bool Feed(std::vector<Walk>& walks, std::size_t idle) {
     return false;
 }
 
-void Juggle(Shared& shared, std::vector<Walk>& walks) {
+// A win the move order finds late is often found at once when moves of equal promise come in
+// another order. So now and then the first thread searches the deal afresh in a shuffled order:
+// each time the nodes spent have doubled, with an eighth of them as its budget and a small
+// seen-set of its own. A probe is a whole search under the same shortcuts, so whatever it
+// decides decides the deal; one that runs out of budget is let go. Probes start at fixed counts
+// of nodes, so one thread still gives the same verdict on every machine.
+class Probes {
+public:
+    explicit Probes(const Position& from) : start(from) {}
+
+    void RunDue(Shared& shared) {
+        const std::uint64_t spent = shared.nodes.load();
+        if (spent < next || shared.over.load()) return;
+        next = spent * 2;
+        const Limits& main = shared.limits;
+        Limits limits = main;
+        limits.threads = 1;
+        limits.probes = false;
+        // Every other probe also lets cards up from the talon without an immediate use: that
+        // proves no more, but some wins come far sooner that way. The first of them keeps the
+        // order as it is.
+        limits.orderSeed = tried;
+        if (tried++ % 2 == 0) limits.pruning.upNeedsUse = false;
+        limits.maxNodes = std::min(spent / 8, main.maxNodes - std::min(main.maxNodes, spent));
+        limits.maxBytes = main.maxBytes / 16;
+        limits.timeoutMs = main.timeoutMs - static_cast<int>(std::chrono::duration<double, std::milli>(Clock::now() - shared.started).count());
+        if (limits.maxNodes == 0 || limits.timeoutMs <= 0) return;
+        Outcome outcome = Run(start, limits);
+        shared.nodes.fetch_add(outcome.stats.nodes);
+        stats.nodes += outcome.stats.nodes;
+        stats.peakBytes = std::max(stats.peakBytes, outcome.stats.peakBytes);
+        if (outcome.verdict == Result::Type::SOLVED || outcome.verdict == Result::Type::UNSOLVABLE)
+            shared.End(outcome.verdict, &outcome.line);
+    }
+
+    Stats stats;  // nodes of all probes, the memory of the largest
+
+private:
+    static constexpr std::uint64_t First = 16384;
+    const Position start;
+    std::uint64_t next = First;
+    std::uint64_t tried = 0;
+};
+
+void Juggle(Shared& shared, std::vector<Walk>& walks, Probes* probes) {
     for (bool busy = true; busy && !shared.over.load();) {
         busy = false;
         for (std::size_t w = 0; w < walks.size() && !shared.over.load(); ++w) {
@@ -411,14 +463,15 @@ void Juggle(Shared& shared, std::vector<Walk>& walks) {
             walks[w].Go(Slice >> w);
             busy = true;
         }
+        if (probes != nullptr && busy) probes->RunDue(shared);
     }
 }
 
 // One thread's share of the search: its own walks by turns, and once they all run dry the
 // untried moves another thread hands over, until the search is over.
-void Serve(Shared& shared, std::vector<Walk>& walks) {
+void Serve(Shared& shared, std::vector<Walk>& walks, Probes* probes = nullptr) {
     for (Task task;;) {
-        Juggle(shared, walks);
+        Juggle(shared, walks, probes);
         if (!shared.Take(task)) return;
         walks[0].Load(std::move(task));
     }
@@ -431,20 +484,23 @@ Outcome Run(const Position& start, const Limits& limits) {
     std::vector<std::vector<Walk>> crews(static_cast<std::size_t>(shared.threads));
     for (std::size_t t = 0; t < crews.size(); ++t) {
         crews[t].reserve(JuggledWalks);
-        for (std::size_t i = 0; i < JuggledWalks; ++i) crews[t].emplace_back(shared, static_cast<int>(t), WalkOrder(i));
+        for (std::size_t i = 0; i < JuggledWalks; ++i) crews[t].emplace_back(shared, static_cast<int>(t), WalkOrder(limits, i));
     }
+    Probes probes(start);
     if (crews[0][0].Begin(start)) {
-        for (std::size_t w = 1; w < StartWalks; ++w) crews[0][w].Load(crews[0][0].Restart(crews[0][w].Order()));
+        if (limits.probes)
+            for (std::size_t w = 1; w < StartWalks; ++w) crews[0][w].Load(crews[0][0].Restart(crews[0][w].Order()));
         std::vector<std::thread> helpers;
         for (std::size_t t = 1; t < crews.size(); ++t) helpers.emplace_back([&shared, &crews, t] { Serve(shared, crews[t]); });
-        Serve(shared, crews[0]);
+        Serve(shared, crews[0], limits.probes ? &probes : nullptr);
         for (auto& helper : helpers) helper.join();
     }
     Outcome outcome{shared.verdict, {}, {}, std::chrono::duration<double, std::milli>(Clock::now() - shared.started).count()};
     for (auto& crew : crews)
         for (Walk& walk : crew) outcome.stats.Merge(walk.Finish());
     outcome.stats.seenBytes = shared.seen.Bytes();
-    outcome.stats.peakBytes += outcome.stats.seenBytes;
+    outcome.stats.peakBytes += outcome.stats.seenBytes + probes.stats.peakBytes;
+    outcome.stats.nodes += probes.stats.nodes;
     outcome.stats.forgotten = shared.seen.Forgotten();
     if (outcome.verdict == Result::Type::SOLVED) outcome.line = std::move(shared.line);
     return outcome;

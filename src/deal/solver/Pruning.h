@@ -27,6 +27,9 @@ struct Pruning {
     // A position that owes its next move to a setup move is not searched when the same position
     // free of it has been: that search tries all of its moves and more.
     bool freeCoversDue = true;
+    // A card sent up from the talon is worth it only when the very next move makes use of it (see
+    // the notes on foundation moves in SearchPosition.cpp).
+    bool upNeedsUse = true;
 };
 
 }  // namespace search

@@ -88,15 +88,6 @@ struct Scored {
     SearchMove move;
 };
 
-// Room below each score for a tie-break, and a tie-break drawn from the move and the order.
-constexpr int TieRange = 1024;
-
-int TieBreak(const SearchMove& move, std::uint32_t order) {
-    const std::uint64_t fields = std::uint64_t{order} << 32 | std::uint64_t{static_cast<std::uint8_t>(move.kind)} << 24 |
-                                 std::uint64_t{move.from} << 16 | std::uint64_t{move.to} << 8 | move.card;
-    return static_cast<int>(Mix(fields) % TieRange);
-}
-
 // The two cards that may lie on `card` in a column, looked up: move generation asks for them
 // many times a node.
 constexpr std::array<std::uint64_t, 52> HolderTable = [] {
@@ -120,6 +111,7 @@ bool Serves(const Position& position, const Due& due, const SearchMove& move) {
             if (move.kind == Kind::ColumnToFoundation && move.card == due.card) return true;
             break;
         case Due::Kind::Onto: break;
+        case Due::Kind::AfterUp: return true;  // held to it once played: see UsesUp
     }
     const Column& target = position.columns[move.to];
     return toColumn && target.count > 0 && target.Top() == due.card;
@@ -127,7 +119,7 @@ bool Serves(const Position& position, const Due& due, const SearchMove& move) {
 
 class MoveList {
 public:
-    MoveList(const Position& p, const Pruning& rules) : position(p), pruning(rules), moves(Buffer()) {
+    MoveList(const Position& p, const Pruning& rules, std::uint64_t seed) : position(p), pruning(rules), orderSeed(seed), moves(Buffer()) {
         moves.clear();
         for (std::size_t c = 0; c < 7; ++c) {
             const Column& column = position.columns[c];
@@ -144,6 +136,7 @@ public:
     }
 
     void Add(int score, SearchMove::Kind kind, int from, int to, int card, Due sets) {
+        if (orderSeed != 0) score = score * 16 + static_cast<int>(Mix(orderSeed ^ MoveCode(kind, to, card)) & 15);
         moves.push_back({score, {kind, static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to), static_cast<std::uint8_t>(card), sets}});
     }
 
@@ -216,11 +209,8 @@ public:
     // foundation, or from the talon when it would be of use there.
     [[nodiscard]] bool KingWaits() const { return (kingsForEmpty & WorthPlacing()) != 0; }
 
-    // The lists are short: an insertion sort, stable, beats the library's. Ties stay in the order
-    // the moves were found in, or with another `order` go that order's way.
-    void Write(const Due& due, std::uint32_t order, std::vector<SearchMove>& out) {
-        if (order != 0)
-            for (Scored& s : moves) s.score = s.score * TieRange + TieBreak(s.move, order);
+    // The lists are short: an insertion sort, stable, beats the library's.
+    void Write(const Due& due, std::vector<SearchMove>& out) {
         for (std::size_t i = 1; i < moves.size(); ++i) {
             const Scored item = moves[i];
             std::size_t j = i;
@@ -237,6 +227,7 @@ public:
 
     const Position& position;
     const Pruning& pruning;
+    const std::uint64_t orderSeed;
     std::uint64_t open = 0;  // face-up column cards
     std::uint64_t hidden = 0;  // face-down column cards
     std::uint64_t foundationTops = 0;
@@ -247,6 +238,11 @@ public:
     std::vector<Scored>& moves;
 
 private:
+    // A move told apart from the others of its position, as far as its order goes.
+    static std::uint64_t MoveCode(SearchMove::Kind kind, int to, int card) {
+        return (static_cast<std::uint64_t>(kind) << 16 | static_cast<std::uint64_t>(to) << 8 | static_cast<std::uint64_t>(card)) * 0x9e3779b97f4a7c15ULL;
+    }
+
     static std::array<int, 52> MakeTopOwner() {
         std::array<int, 52> owners{};
         owners.fill(-1);
@@ -291,6 +287,14 @@ private:
 // Not a card down from a foundation: left up there until its use, it can make other cards safe
 // to send up, which would then be sent up at once and may shut the way it was needed for.
 
+// A card sent up from the talon is of use only through the next card of its suit going up, or
+// through the cards it makes safe to send up. Until then it can wait in the talon: nothing else
+// touches it there, and taken down again before any use it could as well have come straight from
+// the talon. So it goes up only when the very next move makes use of it, the safe foundation
+// moves after that move counting as a use. (A card sent up from a column frees the card under it
+// as well, and holding such moves to an immediate use too costs the move order far more wins
+// than it saves.)
+
 // Turning a hidden card comes first, the more hidden cards behind it the better; then
 // foundation moves and moves that empty a column; shuffles of face-up cards come last.
 void AddColumnMoves(MoveList& list, int a) {
@@ -329,7 +333,9 @@ void AddColumnMoves(MoveList& list, int a) {
 void AddTalonMoves(MoveList& list) {
     for (std::uint64_t bits = list.position.talon & list.considered; bits != 0; bits &= bits - 1) {
         const int card = std::countr_zero(bits);
-        if (list.position.FitsFoundation(card)) list.Add(55, SearchMove::Kind::TalonToFoundation, 0, 0, card, {});
+        if (list.position.FitsFoundation(card))
+            list.Add(55, SearchMove::Kind::TalonToFoundation, 0, 0, card,
+                     list.pruning.upNeedsUse ? Due{Due::Kind::AfterUp, static_cast<std::uint8_t>(card)} : Due{});
         if (list.pruning.setupNeedsUse && !list.IsUsefulBase(card)) continue;
         const int score = 30;
         list.AddToColumns(SearchMove::Kind::TalonToColumn, 0, card, -1, {Due::Kind::Onto, static_cast<std::uint8_t>(card)},
@@ -499,26 +505,36 @@ std::uint64_t CardsThatServe(const Due& due) {
         case Due::Kind::KingToEmpty: return Kings();
         case Due::Kind::Onto: return Holders(due.card);
         case Due::Kind::OntoOrUp: return Holders(due.card) | Bit(due.card);
+        case Due::Kind::AfterUp: return ~std::uint64_t{0};
     }
     return ~std::uint64_t{0};
 }
 
 }  // namespace
 
-void GenerateMoves(const Position& position, const Due& due, const Pruning& pruning, std::vector<SearchMove>& out, std::uint32_t order) {
-    MoveList list(position, pruning);
-    const Due asked = pruning.setupServedAtOnce ? due : Due{};
+bool Honoured(const Pruning& pruning, const Due& due) { return due.kind == Due::Kind::AfterUp || pruning.setupServedAtOnce; }
+
+void GenerateMoves(const Position& position, const Due& due, const Pruning& pruning, std::vector<SearchMove>& out, std::uint64_t orderSeed) {
+    MoveList list(position, pruning, orderSeed);
+    const Due asked = Honoured(pruning, due) ? due : Due{};
     list.considered = CardsThatServe(asked);
     for (int a = 0; a < 7; ++a) AddColumnMoves(list, a);
     AddTalonMoves(list);
     AddFoundationMoves(list);
-    list.Write(asked, order, out);
+    list.Write(asked, out);
 }
 
-Due StillDue(const Position& position, const Due& due) {
+Due StillDue(const Position& position, const Due& due, bool collected) {
     if (due.kind == Due::Kind::None || due.kind == Due::Kind::KingToEmpty) return due;
+    if (due.kind == Due::Kind::AfterUp) return collected ? Due{} : due;
     const int card = due.card;
     return position.found[static_cast<std::size_t>(CardSuitOf(card))] > CardRankOf(card) ? Due{} : due;
+}
+
+bool UsesUp(const Due& due, const SearchMove& move, bool collected) {
+    if (due.kind != Due::Kind::AfterUp || collected) return true;
+    const bool up = move.kind == SearchMove::Kind::TalonToFoundation || move.kind == SearchMove::Kind::ColumnToFoundation;
+    return up && CardRankOf(due.card) < 12 && move.card == due.card + 1;
 }
 
 }  // namespace search

@@ -34,6 +34,9 @@ struct Due {
         Onto,          // put a card onto `card`
         OntoOrUp,      // ... or send `card` to its foundation
         KingToEmpty,   // put a King into an empty column
+        // `card` went up from the talon: send up the next card of its suit, or make a move after
+        // which a card is safe to send up
+        AfterUp,
     };
     Kind kind = Kind::None;
     std::uint8_t card = 0;
@@ -89,14 +92,21 @@ void CollectSafeCards(Position& position, std::vector<SearchMove>& played);
 bool FinishOpenPosition(Position& position, std::vector<SearchMove>& played);
 
 // The moves worth trying, most promising first; when `due` says what the next move must do, only
-// the moves that do it. An `order` other than 0 breaks the ties between equally promising moves
-// a way of its own, the same on every call: walks with different orders take different ways
-// through one search, and a win that one order leaves for late another may find at once.
+// the moves that do it. A nonzero `orderSeed` shuffles moves of equal promise.
 void GenerateMoves(const Position& position, const Due& due, const Pruning& pruning, std::vector<SearchMove>& out,
-                   std::uint32_t order = 0);
+                   std::uint64_t orderSeed = 0);
 
 // What is still due once safe foundation moves have been played after a setup move: nothing
-// when they took the card it was about.
-[[nodiscard]] Due StillDue(const Position& position, const Due& due);
+// when they took the card it was about, nor when they played anything at all after a card went
+// up (`collected`).
+[[nodiscard]] Due StillDue(const Position& position, const Due& due, bool collected);
+
+// Whether the search holds the next move to what `due` asks.
+[[nodiscard]] bool Honoured(const Pruning& pruning, const Due& due);
+
+// Whether a move owed to a card sent up makes use of it; `collected` says that safe foundation
+// moves followed it. Move generation cannot know the last, so it asks nothing of such moves and
+// they are held to it once played.
+[[nodiscard]] bool UsesUp(const Due& due, const SearchMove& move, bool collected);
 
 }  // namespace search

@@ -1,7 +1,8 @@
 #include "deal/solver/SeenSet.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
-#include <memory>
 #include <new>
 #include <thread>
 
@@ -12,30 +13,39 @@
 namespace search {
 namespace {
 
-// Slots a key may take from its home slot; a full window makes the table double.
+// Slots a key may take from its home slot; a full window makes the table grow.
 constexpr std::size_t Window = 16;
+// A growth hands out the old table's keys in pieces of this many slots. A piece's keys land
+// in the matching stretches of the new table, so the threads that move them also fill
+// different parts of its fresh memory side by side.
+constexpr std::size_t Piece = std::size_t{1} << 14;
 
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
 constexpr std::size_t LargePage = std::size_t{2} << 20;
-#else
-constexpr std::size_t LargePage = 0;  // none to ask for
 #endif
+
+// A slot's words are read and written only through these, as atomics of their own.
+std::uint64_t Read(const std::uint64_t& word) { return __atomic_load_n(&word, __ATOMIC_ACQUIRE); }
+void Write(std::uint64_t& word, std::uint64_t value) { __atomic_store_n(&word, value, __ATOMIC_RELEASE); }
+bool Claim(std::uint64_t& word, std::uint64_t& seen, std::uint64_t value) {
+    return __atomic_compare_exchange_n(&word, &seen, value, false, __ATOMIC_ACQ_REL, __ATOMIC_ACQUIRE);
+}
 
 }  // namespace
 
 void SeenSet::FreeSlots::operator()(Slot* slots) const { std::free(slots); }
 
 SeenSet::Slots SeenSet::NewSlots(std::size_t count) {
-    const std::size_t bytes = count * sizeof(Slot);
-    const std::size_t align = LargePage != 0 && bytes >= LargePage ? LargePage : alignof(Slot);
-    void* memory = std::aligned_alloc(align, (bytes + align - 1) / align * align);
+    // Zeroed memory comes from the system untouched: a page is filled by whoever first writes
+    // a key into it, not all of them by one thread while the others wait.
+    void* memory = std::calloc(count, sizeof(Slot));
     if (memory == nullptr) throw std::bad_alloc();
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
-    if (align == LargePage) (void)madvise(memory, bytes, MADV_HUGEPAGE);  // a hint: without it only slower
+    const auto begin = (reinterpret_cast<std::uintptr_t>(memory) + LargePage - 1) / LargePage * LargePage;
+    const auto end = (reinterpret_cast<std::uintptr_t>(memory) + count * sizeof(Slot)) / LargePage * LargePage;
+    if (end > begin) (void)madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);  // a hint: without it only slower
 #endif
-    Slot* slots = static_cast<Slot*>(memory);
-    std::uninitialized_default_construct_n(slots, count);
-    return Slots(slots);
+    return Slots(static_cast<Slot*>(memory));
 }
 
 SeenSet::SeenSet(std::size_t maxBytesGiven, int threads, std::size_t initialSlots)
@@ -43,11 +53,15 @@ SeenSet::SeenSet(std::size_t maxBytesGiven, int threads, std::size_t initialSlot
 
 void SeenSet::Enter(int thread) {
     if (threadCount == 1) return;  // no one else to wait for
+    std::atomic<bool>& inside = busy[static_cast<std::size_t>(thread)].inside;
     for (;;) {
-        busy[static_cast<std::size_t>(thread)].inside.store(true, std::memory_order_seq_cst);
+        inside.store(true, std::memory_order_seq_cst);
         if (!growing.load(std::memory_order_seq_cst)) return;
-        busy[static_cast<std::size_t>(thread)].inside.store(false, std::memory_order_seq_cst);
-        while (growing.load(std::memory_order_acquire)) std::this_thread::yield();
+        inside.store(false, std::memory_order_seq_cst);
+        while (growing.load(std::memory_order_acquire)) {
+            Help(thread);
+            std::this_thread::yield();
+        }
     }
 }
 
@@ -60,16 +74,14 @@ SeenSet::Probe SeenSet::TryAdd(const Key& key) {
     const std::size_t home = static_cast<std::size_t>(key.a) & mask;
     for (std::size_t i = 0; i < Window; ++i) {
         Slot& slot = slots[(home + i) & mask];
-        std::uint64_t b = slot.b.load(std::memory_order_acquire);
-        if (b == 0) {
-            if (slot.b.compare_exchange_strong(b, key.b, std::memory_order_acq_rel)) {
-                slot.a.store(key.a, std::memory_order_release);
-                return Probe::Added;
-            }
+        std::uint64_t b = Read(slot.b);
+        if (b == 0 && Claim(slot.b, b, key.b)) {
+            Write(slot.a, key.a);
+            return Probe::Added;
         }
         // A slot claimed a moment ago may not show its first half yet: then it reads as another
         // key, and at worst the same position is searched twice.
-        if (b == key.b && slot.a.load(std::memory_order_acquire) == key.a) return Probe::Present;
+        if (b == key.b && Read(slot.a) == key.a) return Probe::Present;
     }
     return Probe::Full;
 }
@@ -77,8 +89,8 @@ SeenSet::Probe SeenSet::TryAdd(const Key& key) {
 void SeenSet::Evict(const Key& key) {
     const std::size_t mask = slotCount.load(std::memory_order_relaxed) - 1;
     Slot& slot = slots[(static_cast<std::size_t>(key.a) + static_cast<std::size_t>(key.b % Window)) & mask];
-    slot.b.store(key.b, std::memory_order_release);
-    slot.a.store(key.a, std::memory_order_release);
+    Write(slot.b, key.b);
+    Write(slot.a, key.a);
     forgotten.fetch_add(1, std::memory_order_relaxed);
 }
 
@@ -115,9 +127,9 @@ bool SeenSet::Contains(const Key& key) const {
     const std::size_t home = static_cast<std::size_t>(key.a) & mask;
     for (std::size_t i = 0; i < Window; ++i) {
         const Slot& slot = slots[(home + i) & mask];
-        const std::uint64_t b = slot.b.load(std::memory_order_acquire);
+        const std::uint64_t b = Read(slot.b);
         if (b == 0) return false;
-        if (b == key.b && slot.a.load(std::memory_order_acquire) == key.a) return true;
+        if (b == key.b && Read(slot.a) == key.a) return true;
     }
     return false;
 }
@@ -137,21 +149,58 @@ void SeenSet::AddAll(std::span<const Key> keys, std::span<const Key> covers, std
 void SeenSet::Grow(std::size_t seenSlots, int thread) {
     bool expected = false;
     if (!growing.compare_exchange_strong(expected, true, std::memory_order_seq_cst)) return;  // another thread grows it
-    for (int t = 0; t < threadCount; ++t)
-        if (t != thread)
-            while (busy[static_cast<std::size_t>(t)].inside.load(std::memory_order_seq_cst)) std::this_thread::yield();
+    AwaitOthersOutside(thread);
     if (slotCount.load() == seenSlots) {
         // Shared, it grows by four at a time when it may: each growth holds every thread up.
         const std::size_t count = seenSlots * (threadCount > 1 && seenSlots * 5 * sizeof(Slot) <= maxBytes ? 4 : 2);
-        Slots old = NewSlots(count);
+        old = NewSlots(count);
         old.swap(slots);
+        oldCount = seenSlots;
         slotCount.store(count, std::memory_order_relaxed);
-        for (std::size_t i = 0; i < seenSlots; ++i) {
-            const Key key{old[i].a.load(std::memory_order_relaxed), old[i].b.load(std::memory_order_relaxed)};
-            if (key.b != 0 && TryAdd(key) == Probe::Full) Evict(key);
-        }
+        nextPiece.store(0, std::memory_order_relaxed);
+        piecesDone.store(0, std::memory_order_relaxed);
+        moving.store(true, std::memory_order_seq_cst);
+        MoveKeys();
+        const std::size_t pieces = (oldCount + Piece - 1) / Piece;
+        while (piecesDone.load(std::memory_order_acquire) < pieces) std::this_thread::yield();
+        // No helper may still be reading the old table when it goes.
+        moving.store(false, std::memory_order_seq_cst);
+        for (int t = 0; t < threadCount; ++t)
+            if (t != thread)
+                while (busy[static_cast<std::size_t>(t)].helping.load(std::memory_order_seq_cst)) std::this_thread::yield();
+        old.reset();
     }
     growing.store(false, std::memory_order_seq_cst);
+}
+
+void SeenSet::AwaitOthersOutside(int thread) const {
+    for (int t = 0; t < threadCount; ++t)
+        if (t != thread)
+            while (busy[static_cast<std::size_t>(t)].inside.load(std::memory_order_seq_cst)) std::this_thread::yield();
+}
+
+// Moves pieces of the old table's keys over until none is left to take.
+void SeenSet::MoveKeys() {
+    const std::size_t pieces = (oldCount + Piece - 1) / Piece;
+    for (std::size_t piece = nextPiece.fetch_add(1, std::memory_order_relaxed); piece < pieces;
+         piece = nextPiece.fetch_add(1, std::memory_order_relaxed)) {
+        const std::size_t end = std::min(oldCount, (piece + 1) * Piece);
+        for (std::size_t i = piece * Piece; i < end; ++i) {
+            const Key key{Read(old[i].a), Read(old[i].b)};
+            if (key.b != 0 && TryAdd(key) == Probe::Full) Evict(key);
+        }
+        piecesDone.fetch_add(1, std::memory_order_release);
+    }
+}
+
+// A thread held up by a growth moves keys with the grower. It says so before it looks whether
+// keys are moving, and the grower looks at that after it has said they no longer are: so the
+// old table is never let go while a helper can still reach it.
+void SeenSet::Help(int thread) {
+    std::atomic<bool>& helping = busy[static_cast<std::size_t>(thread)].helping;
+    helping.store(true, std::memory_order_seq_cst);
+    if (moving.load(std::memory_order_seq_cst)) MoveKeys();
+    helping.store(false, std::memory_order_release);
 }
 
 }  // namespace search

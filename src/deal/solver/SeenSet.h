@@ -3,7 +3,8 @@
 // search. A key is looked for in a short window of slots from its home slot; when the window is
 // full the table doubles, and once doubling would pass the memory bound a key in the window is
 // forgotten instead. A forgotten position costs only being searched again: the set never runs
-// out of memory, and "seen" is never said of a position that was not.
+// out of memory, and "seen" is never said of a position that was not. While the table grows,
+// every thread that comes to it moves a share of the keys over instead of waiting.
 #include <array>
 #include <atomic>
 #include <cstddef>
@@ -35,9 +36,11 @@ public:
     static constexpr std::size_t SlotBytes = 16;
 
 private:
+    // Plain words read and written only atomically (see the .cpp), so that a table comes zeroed
+    // from the system and no thread has to fill it before use.
     struct Slot {
-        std::atomic<std::uint64_t> b{0};  // zero marks a free slot; written first, so it claims it
-        std::atomic<std::uint64_t> a{0};
+        std::uint64_t b;  // zero marks a free slot; written first, so it claims it
+        std::uint64_t a;
     };
     static_assert(sizeof(Slot) == SlotBytes);
     struct FreeSlots {
@@ -52,13 +55,18 @@ private:
     [[nodiscard]] bool Contains(const Key& key) const;
     void PrefetchInside(const Key& key) const;
     void Evict(const Key& key);
-    // Doubling moves every key, so it waits until no other thread is inside the table.
+    // Growing moves every key, so it waits until no other thread is inside the table; the keys
+    // are then moved by the growing thread and every thread that comes to the table meanwhile.
     void Grow(std::size_t seenSlots, int thread);
+    void AwaitOthersOutside(int thread) const;
+    void MoveKeys();
+    void Help(int thread);
     void Enter(int thread);
     void Leave(int thread);
 
     struct alignas(64) Busy {
         std::atomic<bool> inside{false};
+        std::atomic<bool> helping{false};  // moving keys of a growth
     };
 
     const std::size_t maxBytes;
@@ -66,6 +74,12 @@ private:
     Slots slots;
     std::atomic<std::size_t> slotCount;
     std::atomic<bool> growing{false};
+    // The growth under way: the table the keys come from, and its pieces handed out and done.
+    Slots old;
+    std::size_t oldCount = 0;
+    std::atomic<bool> moving{false};
+    alignas(64) std::atomic<std::size_t> nextPiece{0};
+    alignas(64) std::atomic<std::size_t> piecesDone{0};
     std::array<Busy, MaxThreads> busy{};
     std::atomic<std::uint64_t> forgotten{0};
 };

@@ -46,7 +46,7 @@ TEST(MoveOrder, EveryOrderOffersTheSameMovesAsThePlainOne) {
             if (plain.empty()) break;
             const SearchMove move = plain[random() % plain.size()];
             position.Apply(move);
-            due = search::StillDue(position, move.sets);
+            due = search::StillDue(position, move.sets, false);
         }
     }
     // Orders that never differ from the plain one would give the walks nothing of their own.

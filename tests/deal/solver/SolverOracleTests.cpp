@@ -25,7 +25,8 @@ const std::vector<Rule>& Rules() {
                                             {"frozen places", &search::Pruning::frozenPlaces},
                                             {"frozen runs", &search::Pruning::frozenRuns},
                                             {"one empty column", &search::Pruning::oneEmptyColumn},
-                                            {"free covers due", &search::Pruning::freeCoversDue}};
+                                            {"free covers due", &search::Pruning::freeCoversDue},
+                                            {"up needs use", &search::Pruning::upNeedsUse}};
     return rules;
 }
 

@@ -94,6 +94,30 @@ TEST(SolverSearch, OneThreadFindsAWinBehindALargeLostSubtree) {
     EXPECT_TRUE(fixture::Replay(start, fixture::Texts(outcome.moves)).IsWon());
 }
 
+// The Seven of spades lies on face-down Kings and red cards, and no card can go onto another: the
+// Seven can only go up, after the Six of spades comes up from the stock, which nothing then goes
+// onto, nothing is freed by and nothing is made safe by; nor does the Seven make anything safe.
+PlayPiles StockCardUpForTheNextOfItsSuit() {
+    PlayPiles piles;
+    piles.foundations = {SuitRun(0, 12), SuitRun(1, 4), SuitRun(2, 5), SuitRun(3, 5)};
+    piles.columns[0] = Column("#KC #KS #KD #6D #5H #KH 7S");
+    fixture::StockTheRest(piles);
+    return piles;
+}
+
+// The plain move order walks this deal for over fifteen million nodes without finding its win;
+// nearly every shuffle of moves of equal promise finds it within a few hundred.
+TEST(SolverSearch, AProbeInAShuffledOrderFindsAWinThePlainOrderMisses) {
+    const PlayPiles start = PlayPiles::FromDealCode("naTVwKIcgCALfbGPSvjeBXDOoRJdUMElkpqFmtYZhHQusNzrWxyi");
+    SolveLimits plain = Quick();
+    plain.probes = false;
+    ASSERT_EQ(SolvePiles(start, plain).verdict, Result::Type::TIMEOUT) << "the plain order no longer misses it";
+    const SolveOutcome outcome = SolvePiles(start, Quick());
+    ASSERT_EQ(outcome.verdict, Result::Type::SOLVED);
+    EXPECT_TRUE(fixture::Replay(start, fixture::Texts(outcome.moves)).IsWon());
+    EXPECT_LE(outcome.stats.nodes, Quick().maxNodes);
+}
+
 TEST(SolverSearch, HandMadePositionsGetTheirVerdicts) {
     struct Case {
         const char* name;
@@ -103,6 +127,7 @@ TEST(SolverSearch, HandMadePositionsGetTheirVerdicts) {
     const std::vector<Case> cases = {
         {"foundation card must come back", FoundationCardMustComeBack(), Result::Type::SOLVED},
         {"dead end", fixture::DeadEnd(), Result::Type::UNSOLVABLE},
+        {"a stock card up for the next of its suit", StockCardUpForTheNextOfItsSuit(), Result::Type::SOLVED},
     };
     for (const Case& c : cases) {
         const SolveOutcome outcome = SolvePiles(c.piles, Quick());

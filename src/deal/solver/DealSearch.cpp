@@ -71,6 +71,7 @@ public:
             if (winLine != nullptr) line = std::move(*winLine);
             over.store(true);
         }
+        CallProbeOff();
         wake.notify_all();
     }
 
@@ -78,6 +79,7 @@ public:
         const std::lock_guard lock(mutex);
         tasks.push_back(std::move(task));
         queued.fetch_add(1);
+        CallProbeOff();
         wake.notify_one();
     }
 
@@ -87,6 +89,7 @@ public:
         std::unique_lock lock(mutex);
         ++idle;
         waiting.fetch_add(1);
+        CallProbeOff();
         while (!over.load() && tasks.empty()) {
             if (idle == threads) {
                 over.store(true);
@@ -97,6 +100,7 @@ public:
         }
         --idle;
         waiting.fetch_sub(1);
+        CallProbeOff();
         if (over.load()) return false;
         task = std::move(tasks.front());
         tasks.pop_front();
@@ -111,11 +115,19 @@ public:
     const Clock::time_point started = Clock::now();
     SeenSet seen;
     std::atomic<bool> over{false};
+    // Stops a probe of the first thread of several (see Probes) once the search is over, or
+    // once every other thread waits for work: the probe holds the first thread's untried moves
+    // from them, and the search can end only when the first thread is back.
+    std::atomic<bool> probeOff{false};
     std::atomic<std::uint64_t> nodes{0};  // as counted by all threads so far, in batches
     Result::Type verdict = Result::Type::UNSOLVABLE;
     std::vector<SearchMove> line;
 
 private:
+    // Called with the mutex held, whenever what it depends on changes. While the first thread
+    // probes it is not among the idle ones.
+    void CallProbeOff() { probeOff.store(over.load() || (threads > 1 && idle == threads - 1 && tasks.empty())); }
+
     std::mutex mutex;
     std::condition_variable wake;
     std::deque<Task> tasks;
@@ -240,7 +252,7 @@ private:
             keys.push_back(SeenKey(child, next));
             covers.push_back(next.kind == Due::Kind::None || !shared.limits.pruning.freeCoversDue ? Key{} : SeenKey(child, {}));
             // Playing the next moves gives the slots time to arrive.
-            shared.seen.Prefetch(covers.back().b != 0 ? covers.back() : keys.back(), index);
+            shared.seen.Prefetch(covers.back().b != 0 ? covers.back() : keys.back());
         }
         moves.resize(played);
         added.resize(keys.size());
@@ -413,8 +425,8 @@ bool Feed(std::vector<Walk>& walks, std::size_t idle) {
 
 // A win the move order finds late is often found at once when moves of equal promise come in
 // another order. So now and then the first thread searches the deal afresh in a shuffled order:
-// each time the nodes spent have doubled, with an eighth of them as its budget and a small
-// seen-set of its own. A probe is a whole search under the same shortcuts, so whatever it
+// each time the nodes spent have doubled, with a thirty-second of them as its budget and a small
+// seen-set of its own. A probe is a whole search under the same shortcuts or fewer, so whatever it
 // decides decides the deal; one that runs out of budget is let go. Probes start at fixed counts
 // of nodes, so one thread still gives the same verdict on every machine.
 class Probes {
@@ -429,12 +441,14 @@ public:
         Limits limits = main;
         limits.threads = 1;
         limits.probes = false;
+        // Alone, the thread has no one to wait for it, and the search cannot end meanwhile.
+        if (shared.threads > 1) limits.stop = &shared.probeOff;
         // Every other probe also lets cards up from the talon without an immediate use: that
         // proves no more, but some wins come far sooner that way. The first of them keeps the
         // order as it is.
         limits.orderSeed = tried;
         if (tried++ % 2 == 0) limits.pruning.upNeedsUse = false;
-        limits.maxNodes = std::min(spent / 8, main.maxNodes - std::min(main.maxNodes, spent));
+        limits.maxNodes = std::min(spent / 32, main.maxNodes - std::min(main.maxNodes, spent));
         limits.maxBytes = main.maxBytes / 16;
         limits.timeoutMs = main.timeoutMs - static_cast<int>(std::chrono::duration<double, std::milli>(Clock::now() - shared.started).count());
         if (limits.maxNodes == 0 || limits.timeoutMs <= 0) return;

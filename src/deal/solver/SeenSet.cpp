@@ -13,8 +13,10 @@
 namespace search {
 namespace {
 
-// Slots a key may take from its home slot; a full window makes the table grow.
-constexpr std::size_t Window = 16;
+// Slots a key may take from its home slot; a full window makes the table grow. Runs of taken
+// slots grow long well before the table is full: with 16 slots it grew at about a third full,
+// with 64 at about 60 %, so a hard search needs half the memory, and fresh memory is costly.
+constexpr std::size_t Window = 64;
 // A growth hands out the old table's keys in pieces of this many slots. A piece's keys land
 // in the matching stretches of the new table, so the threads that move them also fill
 // different parts of its fresh memory side by side.
@@ -49,7 +51,11 @@ SeenSet::Slots SeenSet::NewSlots(std::size_t count) {
 }
 
 SeenSet::SeenSet(std::size_t maxBytesGiven, int threads, std::size_t initialSlots)
-    : maxBytes(maxBytesGiven), threadCount(threads), slots(NewSlots(initialSlots)), slotCount(initialSlots) {}
+    : maxBytes(maxBytesGiven),
+      threadCount(threads),
+      slots(NewSlots(initialSlots)),
+      slotCount(initialSlots),
+      slotsAddress(reinterpret_cast<std::uintptr_t>(slots.get())) {}
 
 void SeenSet::Enter(int thread) {
     if (threadCount == 1) return;  // no one else to wait for
@@ -95,30 +101,31 @@ void SeenSet::Evict(const Key& key) {
 }
 
 SeenSet::Insert SeenSet::Add(const Key& key, int thread) {
+    Enter(thread);
+    const Insert insert = AddInside(key, thread);
+    Leave(thread);
+    return insert;
+}
+
+SeenSet::Insert SeenSet::AddInside(const Key& key, int thread) {
     for (;;) {
-        Enter(thread);
         const Probe probe = TryAdd(key);
         const std::size_t count = slotCount.load(std::memory_order_relaxed);
         // Old and new arrays live together while the keys move over.
         if (probe == Probe::Full && count * 3 * sizeof(Slot) <= maxBytes) {
             Leave(thread);
             Grow(count, thread);
+            Enter(thread);
             continue;
         }
         if (probe == Probe::Full) Evict(key);
-        Leave(thread);
         return probe == Probe::Present ? Insert::Present : Insert::Added;
     }
 }
 
-void SeenSet::Prefetch(const Key& key, int thread) {
-    Enter(thread);
-    PrefetchInside(key);
-    Leave(thread);
-}
-
-void SeenSet::PrefetchInside(const Key& key) const {
-    __builtin_prefetch(&slots[static_cast<std::size_t>(key.a) & (slotCount.load(std::memory_order_relaxed) - 1)]);
+void SeenSet::Prefetch(const Key& key) const {
+    const std::size_t offset = (static_cast<std::size_t>(key.a) & (slotCount.load(std::memory_order_relaxed) - 1)) * sizeof(Slot);
+    __builtin_prefetch(reinterpret_cast<const void*>(slotsAddress.load(std::memory_order_relaxed) + offset));
 }
 
 // Keys are never separated from their home slot by a free one, so a free slot ends the search.
@@ -137,13 +144,13 @@ bool SeenSet::Contains(const Key& key) const {
 void SeenSet::AddAll(std::span<const Key> keys, std::span<const Key> covers, std::span<std::uint8_t> added, int thread) {
     Enter(thread);
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        PrefetchInside(keys[i]);
-        if (covers[i].b != 0) PrefetchInside(covers[i]);
+        Prefetch(keys[i]);
+        if (covers[i].b != 0) Prefetch(covers[i]);
     }
     for (std::size_t i = 0; i < keys.size(); ++i) added[i] = covers[i].b != 0 && Contains(covers[i]) ? 0 : 2;
-    Leave(thread);
     for (std::size_t i = 0; i < keys.size(); ++i)
-        if (added[i] != 0) added[i] = Add(keys[i], thread) == Insert::Added ? 1 : 0;
+        if (added[i] != 0) added[i] = AddInside(keys[i], thread) == Insert::Added ? 1 : 0;
+    Leave(thread);
 }
 
 void SeenSet::Grow(std::size_t seenSlots, int thread) {
@@ -155,6 +162,7 @@ void SeenSet::Grow(std::size_t seenSlots, int thread) {
         const std::size_t count = seenSlots * (threadCount > 1 && seenSlots * 5 * sizeof(Slot) <= maxBytes ? 4 : 2);
         old = NewSlots(count);
         old.swap(slots);
+        slotsAddress.store(reinterpret_cast<std::uintptr_t>(slots.get()), std::memory_order_relaxed);
         oldCount = seenSlots;
         slotCount.store(count, std::memory_order_relaxed);
         nextPiece.store(0, std::memory_order_relaxed);

@@ -28,7 +28,8 @@ public:
     // out as not new: the search of the cover takes in all of the key's.
     void AddAll(std::span<const Key> keys, std::span<const Key> covers, std::span<std::uint8_t> added, int thread);
     // Starts fetching the key's slots from memory, so that a later look-up finds them at hand.
-    void Prefetch(const Key& key, int thread);
+    // Only a hint: it never waits for a growth, and during one it may fetch nothing of use.
+    void Prefetch(const Key& key) const;
     [[nodiscard]] std::size_t Bytes() const { return slotCount.load() * sizeof(Slot); }
     [[nodiscard]] std::uint64_t Forgotten() const { return forgotten.load(std::memory_order_relaxed); }
 
@@ -52,8 +53,9 @@ private:
     [[nodiscard]] static Slots NewSlots(std::size_t count);
     enum class Probe { Added, Present, Full };
     [[nodiscard]] Probe TryAdd(const Key& key);
+    // Adds from inside the table, leaving it for a growth and coming back.
+    [[nodiscard]] Insert AddInside(const Key& key, int thread);
     [[nodiscard]] bool Contains(const Key& key) const;
-    void PrefetchInside(const Key& key) const;
     void Evict(const Key& key);
     // Growing moves every key, so it waits until no other thread is inside the table; the keys
     // are then moved by the growing thread and every thread that comes to the table meanwhile.
@@ -73,6 +75,9 @@ private:
     const int threadCount;
     Slots slots;
     std::atomic<std::size_t> slotCount;
+    // The table's address for prefetches, which read it without entering: one read while the
+    // table is replaced may pair it with the other's size, and a prefetch never faults.
+    std::atomic<std::uintptr_t> slotsAddress;
     std::atomic<bool> growing{false};
     // The growth under way: the table the keys come from, and its pieces handed out and done.
     Slots old;

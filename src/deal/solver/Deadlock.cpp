@@ -8,12 +8,33 @@ namespace {
 
 std::uint64_t Bit(int card) { return std::uint64_t{1} << card; }
 
-// The cards of this one's suit that must go up before it: those between its foundation's top
-// and itself.
-std::uint64_t Before(const Position& position, int card) {
-    const int suit = CardSuitOf(card);
-    const int first = suit * 13 + position.found[static_cast<std::size_t>(suit)];
-    return (Bit(card) - 1) & ~(Bit(first) - 1);
+constexpr std::uint64_t Suit(int suit) { return std::uint64_t{0x1fff} << (13 * suit); }
+constexpr std::uint64_t AllCards = (std::uint64_t{1} << 52) - 1;
+constexpr std::uint64_t Kings = std::uint64_t{0x1000} * (1 | std::uint64_t{1} << 13 | std::uint64_t{1} << 26 | std::uint64_t{1} << 39);
+constexpr std::uint64_t Aces = Kings >> 12;
+
+// Looked up, not worked out: the proof asks them many times a round.
+struct CardTables {
+    std::array<std::uint64_t, 52> bases{};  // the two cards each one may lie on in a column
+    std::array<std::uint64_t, 52> lower{};  // the cards of its suit below it
+    constexpr CardTables() {
+        for (int card = 0; card < 52; ++card) {
+            bases[static_cast<std::size_t>(card)] = CardBits(ColumnBases(card));
+            lower[static_cast<std::size_t>(card)] = ((std::uint64_t{1} << card) - 1) & Suit(CardSuitOf(card));
+        }
+    }
+};
+
+constexpr CardTables Tables{};
+
+std::uint64_t Bases(int card) { return Tables.bases[static_cast<std::size_t>(card)]; }
+
+// Every card with a card it may lie on among `cards`: a red one on a black one a rank up, a black
+// one on a red one, each suit's cards at once.
+std::uint64_t OnAnyOf(std::uint64_t cards) {
+    const std::uint64_t black = ((cards | cards >> 39) & 0x1fff) >> 1;
+    const std::uint64_t red = ((cards >> 13 | cards >> 26) & 0x1fff) >> 1;
+    return (black << 13 | black << 26 | red | red << 39) & ~Kings;
 }
 
 // The column cards that might never move.
@@ -23,6 +44,11 @@ struct Candidates {
     std::array<int, 52> restsOn{};
     std::uint64_t cards = 0;
     std::uint64_t inColumns = 0;  // every column card, candidate or not
+    std::uint64_t notUp = 0;      // every card off the foundations
+
+    // The cards of this one's suit that must go up before it: those between its foundation's
+    // top and itself.
+    [[nodiscard]] std::uint64_t Before(int card) const { return Tables.lower[static_cast<std::size_t>(card)] & notUp; }
 };
 
 // A card heading any group it moves in: it lies on a face-down card or is face down itself.
@@ -35,7 +61,7 @@ Candidates FindCandidates(const Position& position, bool runs) {
             const int card = column.cards[static_cast<std::size_t>(i)];
             const bool heads = i > 0 && i <= column.hidden;
             const bool onRun = i > 0 && i > column.hidden;
-            if (CardRankOf(card) > 0 && (heads || (runs && (onRun || i == 0)))) {
+            if ((Bit(card) & Aces) == 0 && (heads || (runs && (onRun || i == 0)))) {
                 found.cards |= Bit(card);
                 found.under[static_cast<std::size_t>(card)] = below;
                 found.restsOn[static_cast<std::size_t>(card)] = onRun ? column.cards[static_cast<std::size_t>(i - 1)] : -1;
@@ -44,6 +70,8 @@ Candidates FindCandidates(const Position& position, bool runs) {
         }
         found.inColumns |= below;
     }
+    for (int suit = 0; suit < 4; ++suit)
+        found.notUp |= Suit(suit) & ~((Bit(suit * 13 + position.found[static_cast<std::size_t>(suit)]) - 1));
     return found;
 }
 
@@ -58,12 +86,12 @@ struct Shut {
 // Some column is empty, or could be emptied while the cards in `staying` stay where they are:
 // its bottom card is none of them, nor a King that must wait for a buried card of its suit to
 // go up (before the first column is emptied, such a King has nowhere to go).
-bool ColumnCanEmpty(const Position& position, std::uint64_t buried, std::uint64_t staying) {
+bool ColumnCanEmpty(const Position& position, const Candidates& candidates, std::uint64_t buried, std::uint64_t staying) {
     for (const Column& column : position.columns) {
         if (column.count == 0) return true;
         const int bottom = column.cards[0];
         if ((Bit(bottom) & staying) != 0) continue;
-        if (CardRankOf(bottom) == 12 && (Before(position, bottom) & buried) != 0) continue;
+        if ((Bit(bottom) & Kings) != 0 && (candidates.Before(bottom) & buried) != 0) continue;
         return true;
     }
     return false;
@@ -71,16 +99,11 @@ bool ColumnCanEmpty(const Position& position, std::uint64_t buried, std::uint64_
 
 // Every column card not buried, and each card of the talon or a foundation that could come into
 // a column: a King when a column can be emptied, another card when a card it could lie on is a
-// place itself. Ranks are taken from the top down, so each card's places are known before it.
+// place itself. Each round adds the cards one rank further down the chains.
 std::uint64_t ReachablePlaces(const Candidates& candidates, const Shut& shut) {
-    std::uint64_t places = candidates.inColumns & ~shut.buried;
-    for (int rank = 12; rank > 0; --rank)
-        for (int suit = 0; suit < 4; ++suit) {
-            const int card = suit * 13 + rank;
-            if ((Bit(card) & candidates.inColumns) != 0) continue;
-            const bool placed = rank == 12 ? shut.columnCanEmpty : (CardBits(ColumnBases(card)) & places) != 0;
-            if (placed) places |= Bit(card);
-        }
+    const std::uint64_t off = AllCards & ~candidates.inColumns & ~Aces;
+    std::uint64_t places = (candidates.inColumns & ~shut.buried) | (shut.columnCanEmpty ? off & Kings : 0);
+    for (std::uint64_t added = places; added != 0; places |= added) added = off & ~places & OnAnyOf(places);
     return places;
 }
 
@@ -89,7 +112,7 @@ Shut ShutBy(const Position& position, const Candidates& candidates, std::uint64_
     for (std::uint64_t bits = held; bits != 0; bits &= bits - 1)
         shut.buried |= candidates.under[static_cast<std::size_t>(std::countr_zero(bits))];
     shut.staying = pruning.frozenRuns ? shut.buried | held : shut.buried;
-    shut.columnCanEmpty = ColumnCanEmpty(position, shut.buried, shut.staying);
+    shut.columnCanEmpty = ColumnCanEmpty(position, candidates, shut.buried, shut.staying);
     shut.places = pruning.frozenPlaces ? ReachablePlaces(candidates, shut) : ~shut.buried;
     return shut;
 }
@@ -97,10 +120,10 @@ Shut ShutBy(const Position& position, const Candidates& candidates, std::uint64_
 // Every place the card could go is shut: its foundation, as it lies under a held card or a card
 // of its suit that must go up before it is buried, and the two cards it could lie on or, for a
 // King, every column it could be given.
-bool IsShut(const Position& position, int card, const Shut& shut) {
-    if (((Before(position, card) | Bit(card)) & shut.buried) == 0) return false;
-    if (CardRankOf(card) == 12) return !shut.columnCanEmpty;
-    return (CardBits(ColumnBases(card)) & shut.places) == 0;
+bool IsShut(const Candidates& candidates, int card, const Shut& shut) {
+    if (((candidates.Before(card) | Bit(card)) & shut.buried) == 0) return false;
+    if ((Bit(card) & Kings) != 0) return !shut.columnCanEmpty;
+    return (Bases(card) & shut.places) == 0;
 }
 
 }  // namespace
@@ -117,7 +140,7 @@ bool HasFrozenCard(const Position& position, const Pruning& pruning) {
         for (std::uint64_t bits = held; bits != 0; bits &= bits - 1) {
             const int card = std::countr_zero(bits);
             const int restsOn = candidates.restsOn[static_cast<std::size_t>(card)];
-            if (IsShut(position, card, shut) && (restsOn < 0 || (Bit(restsOn) & held) != 0)) continue;
+            if (IsShut(candidates, card, shut) && (restsOn < 0 || (Bit(restsOn) & held) != 0)) continue;
             held &= ~Bit(card);
             shrank = true;
         }

@@ -33,8 +33,9 @@ options:
   --without RULE      switch one of the search's shortcuts off, to measure it or check it:
                       safe-foundation, setup-needs-use, setup-served, frozen-cards,
                       frozen-in-search, frozen-places, frozen-runs, one-empty-column,
-                      free-covers-due, up-needs-use (repeatable)
+                      free-covers-due, up-needs-use, column-up-needs-use (repeatable)
   --no-probes         never try the deal afresh in a shuffled move order along the way
+  --order-seed N      shuffle the moves of equal promise by N (default 0: the plain order)
   --print             print each deal's table instead of solving it
   --draw-close        draw each deal's hidden cards off to the stock, printing every step
   --help              this text
@@ -68,7 +69,7 @@ void SwitchOff(search::Pruning& pruning, std::string_view rule) {
         {"frozen-in-search", &search::Pruning::frozenInSearch},     {"frozen-places", &search::Pruning::frozenPlaces},
         {"frozen-runs", &search::Pruning::frozenRuns},
         {"one-empty-column", &search::Pruning::oneEmptyColumn},     {"free-covers-due", &search::Pruning::freeCoversDue},
-        {"up-needs-use", &search::Pruning::upNeedsUse}};
+        {"up-needs-use", &search::Pruning::upNeedsUse},             {"column-up-needs-use", &search::Pruning::columnUpNeedsUse}};
     for (const auto& [name, flag] : rules)
         if (name == rule) {
             pruning.*flag = false;
@@ -92,6 +93,8 @@ Options ParseOptions(int argc, char** argv) {
         else if (arg == "--deal-table") AddTableCodes(std::string(tool::OptionValue(argc, argv, i)), options.codes);
         else if (arg == "--without") SwitchOff(options.limits.pruning, tool::OptionValue(argc, argv, i));
         else if (arg == "--no-probes") options.limits.probes = false;
+        else if (arg == "--order-seed")
+            options.limits.orderSeed = static_cast<std::uint64_t>(tool::ParseNumber(arg, tool::OptionValue(argc, argv, i), 0, INT64_MAX));
         else if (arg == "--print") options.mode = Mode::Print;
         else if (arg == "--draw-close") options.mode = Mode::DrawClose;
         else if (arg.starts_with("--")) throw std::invalid_argument("unknown option " + std::string(arg));

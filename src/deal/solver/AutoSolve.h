@@ -19,6 +19,7 @@ struct SolveLimits {
     const std::atomic<bool>* stop = nullptr;  // TERMINATED once it is set
     search::Pruning pruning;                   // all on but in the tests that check each one
     bool probes = true;                        // the search now and then tried afresh in another order
+    std::uint64_t orderSeed = 0;               // nonzero: moves of equal promise in a shuffled order
 };
 
 struct SolveOutcome {

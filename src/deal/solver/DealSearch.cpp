@@ -32,7 +32,7 @@ struct Frame {
 Key SeenKey(const Position& position, const Due& due) {
     Key key = CanonicalKey(position);
     if (due.kind == Due::Kind::None) return key;
-    const std::uint64_t tag = (static_cast<std::uint64_t>(due.kind) << 8 | due.card) * 0x9e3779b97f4a7c15ULL;
+    const std::uint64_t tag = (static_cast<std::uint64_t>(due.kind) << 16 | static_cast<std::uint64_t>(due.under) << 8 | due.card) * 0x9e3779b97f4a7c15ULL;
     key.a ^= tag;
     key.b ^= tag >> 7;
     if (key.b == 0) key.b = 1;  // zero marks a free slot of the seen-set
@@ -235,7 +235,7 @@ private:
             if (IsWin(child)) return Result::Type::SOLVED;
             const bool collected = line.size() > mark + 1;
             line.resize(mark);
-            if (!UsesUp(due, moves[i], collected)) continue;
+            if (!UsesUp(position, due, moves[i], collected)) continue;
             moves[played++] = moves[i];
             keys.push_back(SeenKey(child, next));
             covers.push_back(next.kind == Due::Kind::None || !shared.limits.pruning.freeCoversDue ? Key{} : SeenKey(child, {}));
@@ -419,10 +419,11 @@ public:
         limits.probes = false;
         // Alone, the thread has no one to wait for it, and the search cannot end meanwhile.
         if (shared.threads > 1) limits.stop = &shared.probeOff;
-        // Every other probe also lets cards up from the talon without an immediate use: that
-        // proves no more, but some wins come far sooner that way. The first of them keeps the
-        // order as it is.
+        // Probes let cards up from a column without an immediate use, and every other one
+        // from the talon too: that proves no more, but many wins come far sooner that way. The
+        // first of them keeps the order as it is.
         limits.orderSeed = tried;
+        limits.pruning.columnUpNeedsUse = false;
         if (tried++ % 2 == 0) limits.pruning.upNeedsUse = false;
         limits.maxNodes = std::min(spent / 32, main.maxNodes - std::min(main.maxNodes, spent));
         limits.maxBytes = main.maxBytes / 16;

@@ -30,6 +30,8 @@ struct Pruning {
     // A card sent up from the talon is worth it only when the very next move makes use of it (see
     // the notes on foundation moves in SearchPosition.cpp).
     bool upNeedsUse = true;
+    // ... and so is one sent up from a column where it leaves a face-up card on top.
+    bool columnUpNeedsUse = true;
 };
 
 }  // namespace search

@@ -288,12 +288,14 @@ private:
 // to send up, which would then be sent up at once and may shut the way it was needed for.
 
 // A card sent up from the talon is of use only through the next card of its suit going up, or
-// through the cards it makes safe to send up. Until then it can wait in the talon: nothing else
-// touches it there, and taken down again before any use it could as well have come straight from
-// the talon. So it goes up only when the very next move makes use of it, the safe foundation
-// moves after that move counting as a use. (A card sent up from a column frees the card under it
-// as well, and holding such moves to an immediate use too costs the move order far more wins
-// than it saves.)
+// through the cards it makes safe to send up; one sent up from a column where it leaves a
+// face-up card on top also through that card (a card put onto it, or it sent up too). Until
+// then it can wait where it lies: nothing else touches it there that could not as well touch it
+// there (the run under it moves with it on top), and taken down again before any use it could
+// as well have gone straight to where it comes down. So it goes up only when the very next move
+// makes use of it, the safe foundation moves after that move counting as a use. Sending cards up
+// early finds many wins sooner, though: the search's probes in other orders leave that to the
+// move order (see DealSearch.cpp).
 
 // Turning a hidden card comes first, the more hidden cards behind it the better; then
 // foundation moves and moves that empty a column; shuffles of face-up cards come last.
@@ -303,9 +305,14 @@ void AddColumnMoves(MoveList& list, int a) {
     const bool needUse = list.pruning.setupNeedsUse;
     const int hidden = column.hidden;
     const int top = column.Top();
-    if (list.position.FitsFoundation(top) && list.Considers(top))
+    if (list.position.FitsFoundation(top) && list.Considers(top)) {
+        const bool leavesFaceUp = column.count - 1 > hidden;
+        const Due sets = leavesFaceUp && list.pruning.columnUpNeedsUse
+                             ? Due{Due::Kind::AfterUp, static_cast<std::uint8_t>(top), column.cards[static_cast<std::size_t>(column.count - 2)]}
+                             : Due{};
         list.Add(column.count - 1 == hidden && hidden > 0 ? 100 + hidden : column.count == 1 ? 60 : 50,
-                 SearchMove::Kind::ColumnToFoundation, a, 0, top, {});
+                 SearchMove::Kind::ColumnToFoundation, a, 0, top, sets);
+    }
     for (int j = hidden; j < column.count; ++j) {
         const int card = column.cards[static_cast<std::size_t>(j)];
         if (!list.Considers(card)) continue;
@@ -531,10 +538,14 @@ Due StillDue(const Position& position, const Due& due, bool collected) {
     return position.found[static_cast<std::size_t>(CardSuitOf(card))] > CardRankOf(card) ? Due{} : due;
 }
 
-bool UsesUp(const Due& due, const SearchMove& move, bool collected) {
+bool UsesUp(const Position& before, const Due& due, const SearchMove& move, bool collected) {
     if (due.kind != Due::Kind::AfterUp || collected) return true;
     const bool up = move.kind == SearchMove::Kind::TalonToFoundation || move.kind == SearchMove::Kind::ColumnToFoundation;
-    return up && CardRankOf(due.card) < 12 && move.card == due.card + 1;
+    if (up && CardRankOf(due.card) < 12 && move.card == due.card + 1) return true;
+    if (due.under == Due::NoUnder) return false;
+    if (up) return move.card == due.under;
+    const Column& target = before.columns[move.to];
+    return target.count > 0 && target.Top() == due.under;
 }
 
 }  // namespace search

@@ -34,12 +34,15 @@ struct Due {
         Onto,          // put a card onto `card`
         OntoOrUp,      // ... or send `card` to its foundation
         KingToEmpty,   // put a King into an empty column
-        // `card` went up from the talon: send up the next card of its suit, or make a move after
+        // `card` went up: send up the next card of its suit, or use `under`, the face-up card it
+        // left on top of its column (a card onto it, or it sent up too), or make a move after
         // which a card is safe to send up
         AfterUp,
     };
+    static constexpr std::uint8_t NoUnder = 0xff;
     Kind kind = Kind::None;
     std::uint8_t card = 0;
+    std::uint8_t under = NoUnder;
     bool operator==(const Due&) const = default;
 };
 
@@ -107,6 +110,6 @@ void GenerateMoves(const Position& position, const Due& due, const Pruning& prun
 // Whether a move owed to a card sent up makes use of it; `collected` says that safe foundation
 // moves followed it. Move generation cannot know the last, so it asks nothing of such moves and
 // they are held to it once played.
-[[nodiscard]] bool UsesUp(const Due& due, const SearchMove& move, bool collected);
+[[nodiscard]] bool UsesUp(const Position& before, const Due& due, const SearchMove& move, bool collected);
 
 }  // namespace search

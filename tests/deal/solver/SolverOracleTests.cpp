@@ -26,7 +26,8 @@ const std::vector<Rule>& Rules() {
                                             {"frozen runs", &search::Pruning::frozenRuns},
                                             {"one empty column", &search::Pruning::oneEmptyColumn},
                                             {"free covers due", &search::Pruning::freeCoversDue},
-                                            {"up needs use", &search::Pruning::upNeedsUse}};
+                                            {"up needs use", &search::Pruning::upNeedsUse},
+                                            {"column up needs use", &search::Pruning::columnUpNeedsUse}};
     return rules;
 }
 

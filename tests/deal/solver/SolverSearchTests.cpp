@@ -107,6 +107,19 @@ PlayPiles StockCardUpForTheNextOfItsSuit() {
 
 // The plain move order walks this deal for over fifteen million nodes without finding its win;
 // nearly every shuffle of moves of equal promise finds it within a few hundred.
+// Every King lies face down, so nothing comes down from the foundations, and so does the next
+// heart. The Seven of hearts can only go onto the Eight of spades, and the Seven of diamonds on
+// it must go up first, which nothing follows up and nothing is made safe by: its use is the card
+// put onto the Eight.
+PlayPiles ColumnCardUpToFreeTheCardUnderIt() {
+    PlayPiles piles;
+    piles.foundations = {SuitRun(0, 12), SuitRun(1, 4), SuitRun(2, 6), SuitRun(3, 7)};
+    piles.columns[0] = Column("#KD #KH 8S 7D");
+    piles.columns[1] = Column("#KC #5H #KS 7H");
+    fixture::StockTheRest(piles);
+    return piles;
+}
+
 TEST(SolverSearch, AProbeInAShuffledOrderFindsAWinThePlainOrderMisses) {
     const PlayPiles start = PlayPiles::FromDealCode("naTVwKIcgCALfbGPSvjeBXDOoRJdUMElkpqFmtYZhHQusNzrWxyi");
     SolveLimits plain = Quick();
@@ -128,6 +141,7 @@ TEST(SolverSearch, HandMadePositionsGetTheirVerdicts) {
         {"foundation card must come back", FoundationCardMustComeBack(), Result::Type::SOLVED},
         {"dead end", fixture::DeadEnd(), Result::Type::UNSOLVABLE},
         {"a stock card up for the next of its suit", StockCardUpForTheNextOfItsSuit(), Result::Type::SOLVED},
+        {"a column card up to free the card under it", ColumnCardUpToFreeTheCardUnderIt(), Result::Type::SOLVED},
     };
     for (const Case& c : cases) {
         const SolveOutcome outcome = SolvePiles(c.piles, Quick());

@@ -312,9 +312,13 @@ private:
         why_ = why;
         return false;
     }
+    // The win page shows for a moment and closes by itself, so the time after a press passes in
+    // short steps that stop at it: one step of 3 s passed over it once the cards to collect
+    // were few.
     bool Press(const std::string& control) {
         if (!TabTo(run_, control)) return Fail("no Tab reaches " + control);
-        run_.Script({"key Enter", "advance 3"});
+        run_.Script({"key Enter"});
+        for (int tenths = 0; tenths < 30 && !Showing(PopupWidget::WIN_PAGE); ++tenths) run_.Script({"advance 0.1"});
         return true;
     }
     bool Make(const PlayMove& move) {

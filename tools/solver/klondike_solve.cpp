@@ -34,7 +34,8 @@ options:
                       safe-foundation, setup-needs-use, setup-served, frozen-cards,
                       frozen-in-search, frozen-places, frozen-runs, one-empty-column,
                       free-covers-due, up-needs-use, column-up-needs-use (repeatable)
-  --no-probes         never try the deal afresh in a shuffled move order along the way
+  --no-probes         keep to the plain move order: no walks in shuffled orders of their own, and
+                      never try the deal afresh in a shuffled order along the way
   --order-seed N      shuffle the moves of equal promise by N (default 0: the plain order)
   --print             print each deal's table instead of solving it
   --draw-close        draw each deal's hidden cards off to the stock, printing every step

@@ -138,7 +138,9 @@ private:
 
 class Walk {
 public:
-    Walk(Shared& common, int thread) : shared(common), index(thread) {}
+    Walk(Shared& common, int thread, std::uint64_t orderSeed) : shared(common), index(thread), order(orderSeed) {}
+
+    [[nodiscard]] std::uint64_t Order() const { return order; }
 
     // Sets the walk at the start; false when the start alone decides the search.
     bool Begin(Position start) {
@@ -160,6 +162,16 @@ public:
             return false;
         }
         return true;
+    }
+
+    // The start of this walk's search once more, with all of its moves in the given order: a walk
+    // that takes it searches the same tree its own way, and as the seen-set is shared the two
+    // never search one position twice. Only for a walk that has begun.
+    [[nodiscard]] Task Restart(std::uint64_t otherOrder) const {
+        const Frame& root = frames.front();
+        Task task{root.position, root.due, {}, {line.begin(), line.begin() + static_cast<std::ptrdiff_t>(root.lineEnd)}};
+        GenerateMoves(root.position, root.due, shared.limits.pruning, task.moves, otherOrder);
+        return task;
     }
 
     // Takes over untried moves of another walk.
@@ -223,7 +235,7 @@ private:
         const std::size_t begin = moves.size();
         frames.push_back({position, due, key, begin, begin, lineBegin, line.size(), false});
         if (static_cast<int>(frames.size()) > stats.maxDepth) stats.maxDepth = static_cast<int>(frames.size());
-        GenerateMoves(position, due, shared.limits.pruning, moves, shared.limits.orderSeed);
+        GenerateMoves(position, due, shared.limits.pruning, moves, order);
         keys.clear();
         covers.clear();
         std::size_t played = begin;
@@ -352,6 +364,7 @@ private:
 
     Shared& shared;
     const int index;
+    const std::uint64_t order;  // how this walk breaks ties between equally promising moves
     std::vector<Frame> frames;
     std::vector<SearchMove> moves;
     std::vector<SearchMove> line;
@@ -388,6 +401,17 @@ namespace {
 // one behind a bad early choice far fewer. Every position is still searched once.
 constexpr std::size_t JuggledWalks = 6;
 constexpr std::uint64_t Slice = 4096;
+// The first walks of the first thread all set out from the start, each breaking ties between
+// equally promising moves its own way. Which of the tied moves leads to a win is often a matter
+// of luck, and one order may lose millions of nodes where another wins at once; as they share
+// the seen-set, each position is still searched once, by the walk that reached it first.
+constexpr std::size_t StartWalks = 4;
+
+// The tie-breaking order of a thread's walk `w`: its own for each walk that sets out from the
+// start, and the search's for the first walk and the walks that take over parts of the others.
+std::uint64_t WalkOrder(const Limits& limits, std::size_t w) {
+    return limits.probes && w < StartWalks ? limits.orderSeed ^ (w * 0x9e3779b97f4a7c15ULL) : limits.orderSeed;
+}
 
 // Gives an idle walk the untried moves nearest the start of another; false when none has any.
 bool Feed(std::vector<Walk>& walks, std::size_t idle) {
@@ -475,10 +499,12 @@ Outcome Run(const Position& start, const Limits& limits) {
     std::vector<std::vector<Walk>> crews(static_cast<std::size_t>(shared.threads));
     for (std::size_t t = 0; t < crews.size(); ++t) {
         crews[t].reserve(JuggledWalks);
-        for (std::size_t i = 0; i < JuggledWalks; ++i) crews[t].emplace_back(shared, static_cast<int>(t));
+        for (std::size_t i = 0; i < JuggledWalks; ++i) crews[t].emplace_back(shared, static_cast<int>(t), WalkOrder(limits, i));
     }
     Probes probes(start);
     if (crews[0][0].Begin(start)) {
+        if (limits.probes)
+            for (std::size_t w = 1; w < StartWalks; ++w) crews[0][w].Load(crews[0][0].Restart(crews[0][w].Order()));
         std::vector<std::thread> helpers;
         for (std::size_t t = 1; t < crews.size(); ++t) helpers.emplace_back([&shared, &crews, t] { Serve(shared, crews[t]); });
         Serve(shared, crews[0], limits.probes ? &probes : nullptr);

@@ -8,7 +8,8 @@
 // thread that runs out of work is handed the untried moves nearest the start of another's walk.
 // Every position marked seen is searched by the thread that marked it, so when all threads run
 // dry every reachable position has been searched, as with one. Each thread shares its part the
-// same way among several walks that it takes by turns.
+// same way among several walks that it takes by turns; the first few walks set out from the
+// start together, each breaking ties between equally promising moves its own way.
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -31,7 +32,8 @@ struct Limits {
     Pruning pruning;
     // Moves of equal promise are tried in an order shuffled by this, unless it is zero.
     std::uint64_t orderSeed = 0;
-    // Now and then the search is tried afresh in another order (see Probes in the .cpp).
+    // Moves of equal promise are tried in other orders along the way: by walks that set out in
+    // orders of their own, and now and then by the search tried afresh (see Probes in the .cpp).
     bool probes = true;
 };
 

@@ -14,23 +14,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "BenchEnv.h"
 #include "deal/solver/AutoSolve.h"
 #include "deal/solver/DealCodes.h"
 
 namespace {
-
-std::uint64_t EnvNumber(const char* name, std::uint64_t fallback) {
-    const char* text = std::getenv(name);
-    if (text == nullptr || *text == '\0') return fallback;
-    char* end = nullptr;
-    const unsigned long long value = std::strtoull(text, &end, 10);
-    return (end != nullptr && *end == '\0' && value > 0) ? value : fallback;
-}
 
 double Percentile(std::vector<double> values, double share) {
     if (values.empty()) return 0;

@@ -81,7 +81,13 @@ int AllThreads() {
     return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
-BENCHMARK(RandomDeals)->ArgName("threads")->Arg(1)->Arg(AllThreads())->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+// One thread, and all of them when that is more: a process pinned to one core runs each once.
+void ThreadCounts(benchmark::internal::Benchmark* bench) {
+    bench->ArgName("threads")->Arg(1);
+    if (AllThreads() > 1) bench->Arg(AllThreads());
+}
+
+BENCHMARK(RandomDeals)->Apply(ThreadCounts)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 // The raw speed of the search: a fixed hard deal cut off after a fixed number of nodes, on
 // one thread and on all of them.
@@ -94,7 +100,7 @@ void NodeRate(benchmark::State& state) {
     for (auto _ : state) nodes += static_cast<double>(SolvePiles(piles, limits).stats.nodes);
     state.counters["nodes_per_s"] = benchmark::Counter(nodes, benchmark::Counter::kIsRate);
 }
-BENCHMARK(NodeRate)->ArgName("threads")->Arg(1)->Arg(AllThreads())->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(NodeRate)->Apply(ThreadCounts)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 // set side by side; SOLVER_BENCH_LOG=1 prints each deal's code, verdict, nodes and time to
 // standard error, to pick out the hard ones.
 #include <benchmark/benchmark.h>
+#include <sched.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -73,7 +74,12 @@ void RandomDeals(benchmark::State& state) {
         state.counters["nodes_per_s"] = benchmark::Counter(nodes, benchmark::Counter::kIsRate);
     }
 }
-int AllThreads() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
+// The cores this process may run on, so that a run pinned with taskset uses as many threads.
+int AllThreads() {
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof(cores), &cores) == 0) return std::max(1, CPU_COUNT(&cores));
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
 
 BENCHMARK(RandomDeals)->ArgName("threads")->Arg(1)->Arg(AllThreads())->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 

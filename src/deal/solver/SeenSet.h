@@ -1,7 +1,7 @@
 #pragma once
 // The set of positions a search has reached, by 128-bit key, shared by the threads of one
-// search. A key is looked for in a short window of slots from its home slot; when the window is
-// full the table doubles, and once doubling would pass the memory bound a key in the window is
+// search. A key is looked for in a window of slots from its home slot; when the window is full
+// the table grows, and once growing would pass the memory bound a key in the window is
 // forgotten instead. A forgotten position costs only being searched again: the set never runs
 // out of memory, and "seen" is never said of a position that was not. While the table grows,
 // every thread that comes to it moves a share of the keys over instead of waiting.

@@ -347,7 +347,9 @@ private:
         ++stats.nodes;
         ++unflushed;
         if (sharedNodes + unflushed >= shared.limits.maxNodes) return Result::Type::TIMEOUT;
-        if ((unflushed & 1023) != 0) return std::nullopt;
+        // Counted on the walk's own nodes: a walk's turn flushes the count it shares, and turns
+        // of fewer than this many nodes would otherwise never look at the clock or the stop flag.
+        if ((stats.nodes & 1023) != 0) return std::nullopt;
         Flush();
         const Limits& limits = shared.limits;
         if (shared.over.load(std::memory_order_relaxed)) return Result::Type::TERMINATED;  // another verdict stands
@@ -398,9 +400,11 @@ namespace {
 // without a win then holds up the others only for its share of the time. The first walk, which
 // follows the move order from where the thread began, gets the largest share, each next one
 // half the share before it: a win the move order leads to costs at most twice as many moves,
-// one behind a bad early choice far fewer. Every position is still searched once.
+// one behind a bad early choice far fewer. Every position is still searched once. Short turns
+// (the first walk's a few hundred moves) let the others in before a bad choice has cost much;
+// much shorter ones split the easy deals, most of which the first walk wins in one turn.
 constexpr std::size_t JuggledWalks = 6;
-constexpr std::uint64_t Slice = 4096;
+constexpr std::uint64_t Slice = 256;
 // The first walks of the first thread all set out from the start, each breaking ties between
 // equally promising moves its own way. Which of the tied moves leads to a win is often a matter
 // of luck, and one order may lose millions of nodes where another wins at once; as they share

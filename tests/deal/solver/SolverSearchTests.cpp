@@ -105,8 +105,6 @@ PlayPiles StockCardUpForTheNextOfItsSuit() {
     return piles;
 }
 
-// The plain move order walks this deal for over fifteen million nodes without finding its win;
-// nearly every shuffle of moves of equal promise finds it within a few hundred.
 // Every King lies face down, so nothing comes down from the foundations, and so does the next
 // heart. The Seven of hearts can only go onto the Eight of spades, and the Seven of diamonds on
 // it must go up first, which nothing follows up and nothing is made safe by: its use is the card
@@ -120,7 +118,9 @@ PlayPiles ColumnCardUpToFreeTheCardUnderIt() {
     return piles;
 }
 
-TEST(SolverSearch, AProbeInAShuffledOrderFindsAWinThePlainOrderMisses) {
+// The plain move order walks this deal for over fifteen million nodes without finding its win;
+// nearly every shuffle of moves of equal promise finds it within a few hundred.
+TEST(SolverSearch, OtherOrdersOfEqualMovesFindAWinThePlainOrderMisses) {
     const PlayPiles start = PlayPiles::FromDealCode("naTVwKIcgCALfbGPSvjeBXDOoRJdUMElkpqFmtYZhHQusNzrWxyi");
     SolveLimits plain = Quick();
     plain.probes = false;

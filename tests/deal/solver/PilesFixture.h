@@ -79,6 +79,15 @@ inline PlayPiles DeadEnd() {
     return piles;
 }
 
+// A hand-made position: the given foundation piles and columns, every other card in the stock.
+inline PlayPiles Laid(const std::array<std::vector<int>, 4>& foundations, const std::vector<const char*>& columns) {
+    PlayPiles piles;
+    piles.foundations = foundations;
+    for (std::size_t c = 0; c < columns.size(); ++c) piles.columns[c] = Column(columns[c]);
+    StockTheRest(piles);
+    return piles;
+}
+
 // A hand-made end game of high cards: each suit is home up to the lowest of its cards in the
 // given columns, what that leaves out lies in the stock.
 inline PlayPiles EndGameAround(const std::vector<const char*>& columns) {

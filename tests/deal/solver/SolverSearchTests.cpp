@@ -77,12 +77,7 @@ TEST(SolverSearch, ThreadsReachTheVerdictsOfOneThread) {
 // 4D blocks the hidden 3D and can only rest on a black 5; the one black 5 in reach is the
 // spade on its foundation (or the club, once the foundations above it have come down too).
 PlayPiles FoundationCardMustComeBack() {
-    PlayPiles piles;
-    piles.foundations = {SuitRun(0, 13), SuitRun(3, 5), SuitRun(1, 2), SuitRun(2, 2)};
-    piles.columns[0] = Column("#3D 4D");
-    piles.columns[1] = Column("6H");
-    fixture::StockTheRest(piles);
-    return piles;
+    return fixture::Laid({SuitRun(0, 13), SuitRun(3, 5), SuitRun(1, 2), SuitRun(2, 2)}, {"#3D 4D", "6H"});
 }
 
 // A deal whose first moves lead into a large subtree without a win: one thread walking depth
@@ -98,11 +93,7 @@ TEST(SolverSearch, OneThreadFindsAWinBehindALargeLostSubtree) {
 // Seven can only go up, after the Six of spades comes up from the stock, which nothing then goes
 // onto, nothing is freed by and nothing is made safe by; nor does the Seven make anything safe.
 PlayPiles StockCardUpForTheNextOfItsSuit() {
-    PlayPiles piles;
-    piles.foundations = {SuitRun(0, 12), SuitRun(1, 4), SuitRun(2, 5), SuitRun(3, 5)};
-    piles.columns[0] = Column("#KC #KS #KD #6D #5H #KH 7S");
-    fixture::StockTheRest(piles);
-    return piles;
+    return fixture::Laid({SuitRun(0, 12), SuitRun(1, 4), SuitRun(2, 5), SuitRun(3, 5)}, {"#KC #KS #KD #6D #5H #KH 7S"});
 }
 
 // Every King lies face down, so nothing comes down from the foundations, and so does the next
@@ -110,12 +101,7 @@ PlayPiles StockCardUpForTheNextOfItsSuit() {
 // it must go up first, which nothing follows up and nothing is made safe by: its use is the card
 // put onto the Eight.
 PlayPiles ColumnCardUpToFreeTheCardUnderIt() {
-    PlayPiles piles;
-    piles.foundations = {SuitRun(0, 12), SuitRun(1, 4), SuitRun(2, 6), SuitRun(3, 7)};
-    piles.columns[0] = Column("#KD #KH 8S 7D");
-    piles.columns[1] = Column("#KC #5H #KS 7H");
-    fixture::StockTheRest(piles);
-    return piles;
+    return fixture::Laid({SuitRun(0, 12), SuitRun(1, 4), SuitRun(2, 6), SuitRun(3, 7)}, {"#KD #KH 8S 7D", "#KC #5H #KS 7H"});
 }
 
 // The plain move order walks this deal for over fifteen million nodes without finding its win;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 
 namespace search {
 namespace {
@@ -124,7 +125,10 @@ public:
         for (std::size_t c = 0; c < 7; ++c) {
             const Column& column = position.columns[c];
             for (int i = 0; i < column.hidden; ++i) hidden |= Bit(column.cards[static_cast<std::size_t>(i)]);
-            for (int i = column.hidden; i < column.count; ++i) open |= Bit(column.cards[static_cast<std::size_t>(i)]);
+            for (int i = column.hidden; i < column.count; ++i) {
+                open |= Bit(column.cards[static_cast<std::size_t>(i)]);
+                openOwner[column.cards[static_cast<std::size_t>(i)]] = static_cast<std::int8_t>(c);
+            }
             if (column.count > 0) topOwner[static_cast<std::size_t>(column.Top())] = static_cast<int>(c);
             if (column.hidden > 0 && column.count > column.hidden) uncoverers |= Bit(column.cards[column.hidden]);
             // A King at the bottom of a column gains nothing from an empty one.
@@ -140,13 +144,13 @@ public:
         moves.push_back({score, {kind, static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to), static_cast<std::uint8_t>(card), sets}});
     }
 
-    // Destinations for a card in the tableau: every column that takes it.
-    template <typename Score>
-    void AddToColumns(SearchMove::Kind kind, int from, int card, int skip, Due sets, Score score) {
+    // Destinations for a card in the tableau: every column that takes it, of those `keep` keeps.
+    template <typename Score, typename Keep = bool (*)(int)>
+    void AddToColumns(SearchMove::Kind kind, int from, int card, int skip, Due sets, Score score, Keep keep = [](int) { return true; }) {
         const Targets targets = TargetsOf(card, skip);
         for (int i = 0; i < targets.count; ++i) {
             const int b = targets.columns[static_cast<std::size_t>(i)];
-            Add(score(position.columns[static_cast<std::size_t>(b)].count == 0), kind, from, b, card, sets);
+            if (keep(b)) Add(score(position.columns[static_cast<std::size_t>(b)].count == 0), kind, from, b, card, sets);
         }
     }
 
@@ -209,6 +213,11 @@ public:
     // foundation, or from the talon when it would be of use there.
     [[nodiscard]] bool KingWaits() const { return (kingsForEmpty & WorthPlacing()) != 0; }
 
+    // The cards whose placing onto another could serve a purpose: column cards, foundation
+    // cards (which may also come down to let the cards under them follow), and talon cards that
+    // are useful bases themselves.
+    [[nodiscard]] std::uint64_t WorthPlacing() const { return open | foundationTops | (position.talon & usefulBases); }
+
     // The lists are short: an insertion sort, stable, beats the library's.
     void Write(const Due& due, std::vector<SearchMove>& out) {
         for (std::size_t i = 1; i < moves.size(); ++i) {
@@ -235,6 +244,7 @@ public:
     std::uint64_t uncoverers = 0;  // the lowest face-up card of each column with hidden cards
     std::uint64_t kingsForEmpty = Kings();
     std::array<int, 52> topOwner = MakeTopOwner();  // the column a card tops, or -1
+    std::array<std::int8_t, 52> openOwner{};        // the column of a face-up card (see `open`)
     std::vector<Scored>& moves;
 
 private:
@@ -248,11 +258,6 @@ private:
         owners.fill(-1);
         return owners;
     }
-
-    // The cards whose placing onto another could serve a purpose: column cards, foundation
-    // cards (which may also come down to let the cards under them follow), and talon cards that
-    // are useful bases themselves.
-    [[nodiscard]] std::uint64_t WorthPlacing() const { return open | foundationTops | (position.talon & usefulBases); }
 
     // A card brought out of the talon or down from a foundation helps only as a base for a
     // card worth placing. Ranks go up, so each card's holders are known before it.
@@ -297,12 +302,35 @@ private:
 // early finds many wins sooner, though: the search's probes in other orders leave that to the
 // move order (see DealSearch.cpp).
 
+// A run moved from card `j` of column `a` on: its score and what it sets, or nothing when the
+// rules leave it out. `kingWaits` says whether a King could use the column it would empty.
+struct RunMove {
+    int score = 10;
+    Due sets{};
+};
+
+std::optional<RunMove> RunMoveFrom(const MoveList& list, int a, int j, bool kingWaits) {
+    const Column& column = list.position.columns[static_cast<std::size_t>(a)];
+    const bool needUse = list.pruning.setupNeedsUse;
+    const int hidden = column.hidden;
+    if (needUse && j == 0 && CardRankOf(column.cards[0]) == 12) return std::nullopt;  // a King at the bottom gains nothing by moving
+    if (j == hidden) {
+        if (hidden > 0) return RunMove{90 + hidden, {}};
+        if (needUse && !kingWaits) return std::nullopt;  // an empty column serves only a King
+        return RunMove{40, {Due::Kind::KingToEmpty, 0}};
+    }
+    const int card = column.cards[static_cast<std::size_t>(j)];
+    const int under = column.cards[static_cast<std::size_t>(j - 1)];
+    const bool up = list.position.FitsFoundation(under);
+    if (needUse && !up && !list.CanHold(under, card)) return std::nullopt;
+    return RunMove{up ? 45 : 10, {Due::Kind::OntoOrUp, static_cast<std::uint8_t>(under)}};
+}
+
 // Turning a hidden card comes first, the more hidden cards behind it the better; then
 // foundation moves and moves that empty a column; shuffles of face-up cards come last.
 void AddColumnMoves(MoveList& list, int a) {
     const Column& column = list.position.columns[static_cast<std::size_t>(a)];
     if (column.count == 0) return;
-    const bool needUse = list.pruning.setupNeedsUse;
     const int hidden = column.hidden;
     const int top = column.Top();
     if (list.position.FitsFoundation(top) && list.Considers(top)) {
@@ -315,29 +343,44 @@ void AddColumnMoves(MoveList& list, int a) {
     }
     for (int j = hidden; j < column.count; ++j) {
         const int card = column.cards[static_cast<std::size_t>(j)];
-        if (!list.Considers(card)) continue;
-        if (needUse && j == 0 && CardRankOf(card) == 12) continue;  // a King at the bottom gains nothing by moving
-        if (!list.SomeColumnTakes(card, a)) continue;
-        int score = 10;
-        Due sets{};
-        if (j == hidden) {
-            if (hidden == 0) {
-                if (needUse && !list.KingWaits()) continue;  // an empty column serves only a King
-                sets = {Due::Kind::KingToEmpty, 0};
-            }
-            score = hidden > 0 ? 90 + hidden : 40;
-        } else {
-            const int under = column.cards[static_cast<std::size_t>(j - 1)];
-            const bool up = list.position.FitsFoundation(under);
-            if (needUse && !up && !list.CanHold(under, card)) continue;
-            if (up) score = 45;
-            sets = {Due::Kind::OntoOrUp, static_cast<std::uint8_t>(under)};
-        }
-        list.AddToColumns(SearchMove::Kind::ColumnToColumn, a, card, a, sets, [score](bool toEmpty) { return toEmpty ? score - 2 : score; });
+        if (!list.Considers(card) || !list.SomeColumnTakes(card, a)) continue;
+        const std::optional<RunMove> run = RunMoveFrom(list, a, j, list.KingWaits());
+        if (!run) continue;
+        const int score = run->score;
+        list.AddToColumns(SearchMove::Kind::ColumnToColumn, a, card, a, run->sets, [score](bool toEmpty) { return toEmpty ? score - 2 : score; });
     }
 }
 
+// Whether the card on top of a foundation may come down: a card the safe rule would send
+// straight back is never worth taking down.
+bool MayComeDown(const MoveList& list, int card, int height) {
+    if (list.pruning.safeFoundationMoves && list.position.IsNeededByNone(card)) return false;
+    return !list.pruning.setupNeedsUse || list.MayServeDown(card, height);
+}
+
+// Whether, once `card` is put out of the talon onto column `b`, some move would put a card onto
+// it, as the move after it must: most cards that could lie on it cannot move there by the rules
+// for their own moves, and the position would be a dead end. The cards that may then go onto it
+// are what they are now, but for the column it lies in and a King no longer waiting for an empty
+// column. A card of the talon that could go onto it counts without asking the same of it.
+bool SomeCardWouldFollow(const MoveList& list, int card, int b) {
+    const bool kingWaits = (list.kingsForEmpty & ~Bit(card) & list.WorthPlacing()) != 0;
+    for (std::uint64_t bits = Holders(card); bits != 0; bits &= bits - 1) {
+        const int holder = std::countr_zero(bits);
+        if ((list.position.talon & Bit(holder)) != 0 && (!list.pruning.setupNeedsUse || list.IsUsefulBase(holder))) return true;
+        if ((list.foundationTops & Bit(holder)) != 0 && MayComeDown(list, holder, CardRankOf(holder) + 1)) return true;
+        if ((list.open & Bit(holder)) == 0) continue;
+        const int a = list.openOwner[static_cast<std::size_t>(holder)];
+        const Column& column = list.position.columns[static_cast<std::size_t>(a)];
+        int j = column.hidden;
+        while (column.cards[static_cast<std::size_t>(j)] != holder) ++j;
+        if (a != b && RunMoveFrom(list, a, j, kingWaits)) return true;
+    }
+    return false;
+}
+
 void AddTalonMoves(MoveList& list) {
+    const bool followed = list.pruning.talonNeedsFollower && list.pruning.setupServedAtOnce;
     for (std::uint64_t bits = list.position.talon & list.considered; bits != 0; bits &= bits - 1) {
         const int card = std::countr_zero(bits);
         if (list.position.FitsFoundation(card))
@@ -345,20 +388,18 @@ void AddTalonMoves(MoveList& list) {
                      list.pruning.upNeedsUse ? Due{Due::Kind::AfterUp, static_cast<std::uint8_t>(card)} : Due{});
         if (list.pruning.setupNeedsUse && !list.IsUsefulBase(card)) continue;
         const int score = 30;
-        list.AddToColumns(SearchMove::Kind::TalonToColumn, 0, card, -1, {Due::Kind::Onto, static_cast<std::uint8_t>(card)},
-                          [score](bool toEmpty) { return toEmpty ? score - 5 : score; });
+        list.AddToColumns(
+            SearchMove::Kind::TalonToColumn, 0, card, -1, {Due::Kind::Onto, static_cast<std::uint8_t>(card)},
+            [score](bool toEmpty) { return toEmpty ? score - 5 : score; }, [&list, card, followed](int b) { return !followed || SomeCardWouldFollow(list, card, b); });
     }
 }
 
-// A card the safe rule would send straight back is never worth taking down.
 void AddFoundationMoves(MoveList& list) {
     for (int suit = 0; suit < 4; ++suit) {
         const int height = list.position.found[static_cast<std::size_t>(suit)];
         if (height == 0) continue;
         const int card = suit * 13 + height - 1;
-        if (!list.Considers(card)) continue;
-        if (list.pruning.safeFoundationMoves && list.position.IsNeededByNone(card)) continue;
-        if (list.pruning.setupNeedsUse && !list.MayServeDown(card, height)) continue;
+        if (!list.Considers(card) || !MayComeDown(list, card, height)) continue;
         const int score = list.LetsUncover(card) ? 75 : 5;
         list.AddToColumns(SearchMove::Kind::FoundationToColumn, suit, card, -1, {}, [score](bool) { return score; });
     }

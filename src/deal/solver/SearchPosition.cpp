@@ -112,7 +112,11 @@ bool Serves(const Position& position, const Due& due, const SearchMove& move) {
             if (move.kind == Kind::ColumnToFoundation && move.card == due.card) return true;
             break;
         case Due::Kind::Onto: break;
-        case Due::Kind::AfterUp: return true;  // held to it once played: see UsesUp
+        case Due::Kind::AfterUp:
+            // Held to it once played (see UsesUp). A card out of the talon or down from a
+            // foundation lets no card go up, so it can use the card only by going onto `under`.
+            if (move.kind != Kind::TalonToColumn && move.kind != Kind::FoundationToColumn) return true;
+            return due.under != Due::NoUnder && position.columns[move.to].count > 0 && position.columns[move.to].Top() == due.under;
     }
     const Column& target = position.columns[move.to];
     return toColumn && target.count > 0 && target.Top() == due.card;
@@ -233,6 +237,8 @@ public:
     // The cards whose moves are worth generating: when a move is due, only those that may do it.
     [[nodiscard]] bool Considers(int card) const { return (considered & Bit(card)) != 0; }
     std::uint64_t considered = ~std::uint64_t{0};
+    // ... and of those, the cards worth putting out of the talon or down from a foundation
+    std::uint64_t placed = ~std::uint64_t{0};
 
     const Position& position;
     const Pruning& pruning;
@@ -386,7 +392,7 @@ void AddTalonMoves(MoveList& list) {
         if (list.position.FitsFoundation(card))
             list.Add(55, SearchMove::Kind::TalonToFoundation, 0, 0, card,
                      list.pruning.upNeedsUse ? Due{Due::Kind::AfterUp, static_cast<std::uint8_t>(card)} : Due{});
-        if (list.pruning.setupNeedsUse && !list.IsUsefulBase(card)) continue;
+        if ((list.placed & Bit(card)) == 0 || (list.pruning.setupNeedsUse && !list.IsUsefulBase(card))) continue;
         const int score = 30;
         list.AddToColumns(
             SearchMove::Kind::TalonToColumn, 0, card, -1, {Due::Kind::Onto, static_cast<std::uint8_t>(card)},
@@ -399,7 +405,7 @@ void AddFoundationMoves(MoveList& list) {
         const int height = list.position.found[static_cast<std::size_t>(suit)];
         if (height == 0) continue;
         const int card = suit * 13 + height - 1;
-        if (!list.Considers(card) || !MayComeDown(list, card, height)) continue;
+        if (!list.Considers(card) || (list.placed & Bit(card)) == 0 || !MayComeDown(list, card, height)) continue;
         const int score = list.LetsUncover(card) ? 75 : 5;
         list.AddToColumns(SearchMove::Kind::FoundationToColumn, suit, card, -1, {}, [score](bool) { return score; });
     }
@@ -566,6 +572,7 @@ void GenerateMoves(const Position& position, const Due& due, const Pruning& prun
     MoveList list(position, pruning, orderSeed);
     const Due asked = Honoured(pruning, due) ? due : Due{};
     list.considered = CardsThatServe(asked);
+    if (asked.kind == Due::Kind::AfterUp) list.placed = asked.under == Due::NoUnder ? 0 : Holders(asked.under);
     for (int a = 0; a < 7; ++a) AddColumnMoves(list, a);
     AddTalonMoves(list);
     AddFoundationMoves(list);

@@ -38,10 +38,12 @@ std::uint64_t OnAnyOf(std::uint64_t cards) {
 }
 
 // The column cards that might never move.
+// `under` and `restsOn` are filled in for candidates only, and only theirs are read: left unset
+// for the others, they cost nothing to clear.
 struct Candidates {
-    std::array<std::uint64_t, 52> under{};  // the cards below each one in its column
+    std::array<std::uint64_t, 52> under;  // the cards below each one in its column
     // The face-up card a face-up candidate lies on: it moves whenever that one does.
-    std::array<int, 52> restsOn{};
+    std::array<int, 52> restsOn;
     std::uint64_t cards = 0;
     std::uint64_t inColumns = 0;  // every column card, candidate or not
     std::uint64_t notUp = 0;      // every card off the foundations

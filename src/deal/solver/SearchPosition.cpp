@@ -49,27 +49,29 @@ void SubtractKey(Column& column, const std::array<std::uint64_t, 2>& value) {
     column.key[1] -= value[1];
 }
 
-void Reveal(Column& column) {
+void Reveal(Column& column, std::uint64_t& open) {
     if (column.count == 0 || column.hidden < column.count) return;
     const int top = column.count - 1;
     column.hidden = static_cast<std::uint8_t>(top);
     SubtractKey(column, SlotKey(top, column.Top(), false));
     AddKey(column, SlotKey(top, column.Top(), true));
+    open |= Bit(column.Top());
 }
 
 // Cards come onto a column face up only.
-void Push(Column& column, int card) {
+void Push(Column& column, int card, std::uint64_t& open) {
     AddKey(column, SlotKey(column.count, card, true));
     column.cards[column.count++] = static_cast<std::uint8_t>(card);
+    open |= Bit(card);
 }
 
-// Cards leave a column from the face-up part only.
-void CutTo(Column& column, int count) {
+// Cards leave a column from the face-up part only; the caller says where they stay face up.
+void CutTo(Column& column, int count, std::uint64_t& open) {
     while (column.count > count) {
         --column.count;
         SubtractKey(column, SlotKey(column.count, column.cards[column.count], true));
     }
-    Reveal(column);
+    Reveal(column, open);
 }
 
 void Rekey(Column& column) {
@@ -98,7 +100,18 @@ constexpr std::array<std::uint64_t, 52> HolderTable = [] {
 
 std::uint64_t Holders(int card) { return HolderTable[static_cast<std::size_t>(card)]; }
 
+// ... and the two it may lie on.
+constexpr std::array<std::uint64_t, 52> BaseTable = [] {
+    std::array<std::uint64_t, 52> table{};
+    for (int card = 0; card < 52; ++card) table[static_cast<std::size_t>(card)] = CardBits(ColumnBases(card));
+    return table;
+}();
+
+std::uint64_t Bases(int card) { return BaseTable[static_cast<std::size_t>(card)]; }
+
 std::uint64_t Kings() { return Bit(12) | Bit(25) | Bit(38) | Bit(51); }
+
+constexpr std::uint64_t AllCards = (std::uint64_t{1} << 52) - 1;
 
 // Whether `move` does what `due` asks of the move after a setup move.
 bool Serves(const Position& position, const Due& due, const SearchMove& move) {
@@ -121,11 +134,15 @@ class MoveList {
 public:
     MoveList(const Position& p, const Pruning& rules, std::uint64_t seed) : position(p), pruning(rules), orderSeed(seed), moves(Buffer()) {
         moves.clear();
+        std::uint64_t up = 0;
+        for (int suit = 0; suit < 4; ++suit) up |= ((Bit(position.found[static_cast<std::size_t>(suit)]) - 1) << (13 * suit));
+        hidden = AllCards & ~(open | up | position.talon);
         for (std::size_t c = 0; c < 7; ++c) {
             const Column& column = position.columns[c];
-            for (int i = 0; i < column.hidden; ++i) hidden |= Bit(column.cards[static_cast<std::size_t>(i)]);
-            for (int i = column.hidden; i < column.count; ++i) open |= Bit(column.cards[static_cast<std::size_t>(i)]);
-            if (column.count > 0) topOwner[static_cast<std::size_t>(column.Top())] = static_cast<int>(c);
+            if (column.count > 0) {
+                topOwner[static_cast<std::size_t>(column.Top())] = static_cast<std::int8_t>(c);
+                tops |= Bit(column.Top());
+            }
             if (column.hidden > 0 && column.count > column.hidden) uncoverers |= Bit(column.cards[column.hidden]);
             // A King at the bottom of a column gains nothing from an empty one.
             if (column.count > 0 && column.hidden == 0) kingsForEmpty &= ~Bit(column.cards[0]);
@@ -150,7 +167,14 @@ public:
         }
     }
 
-    [[nodiscard]] bool SomeColumnTakes(int card, int skip) const { return TargetsOf(card, skip).count > 0; }
+    // As TargetsOf(card, skip).count > 0, without listing them: most cards have nowhere to go.
+    [[nodiscard]] bool SomeColumnTakes(int card, int skip) const {
+        if (CardRankOf(card) == 12) return TargetsOf(card, skip).count > 0;
+        std::uint64_t bases = Bases(card) & tops;
+        const Column* own = skip >= 0 ? &position.columns[static_cast<std::size_t>(skip)] : nullptr;
+        if (own != nullptr && own->count > 0) bases &= ~Bit(own->Top());
+        return bases != 0;
+    }
 
     struct Targets {
         std::array<int, 7> columns{};
@@ -170,9 +194,9 @@ public:
             }
             return targets;
         }
-        for (const int base : ColumnBases(card)) {
-            const int b = topOwner[static_cast<std::size_t>(base)];
-            if (b >= 0 && b != skip) targets.columns[static_cast<std::size_t>(targets.count++)] = b;
+        for (std::uint64_t bases = Bases(card) & tops; bases != 0; bases &= bases - 1) {
+            const int b = topOwner[static_cast<std::size_t>(std::countr_zero(bases))];
+            if (b != skip) targets.columns[static_cast<std::size_t>(targets.count++)] = b;
         }
         if (targets.count == 2 && targets.columns[0] > targets.columns[1]) std::swap(targets.columns[0], targets.columns[1]);
         return targets;
@@ -228,13 +252,15 @@ public:
     const Position& position;
     const Pruning& pruning;
     const std::uint64_t orderSeed;
-    std::uint64_t open = 0;  // face-up column cards
-    std::uint64_t hidden = 0;  // face-down column cards
+    const std::uint64_t open = position.open;  // face-up column cards
+    std::uint64_t hidden = 0;                  // face-down column cards
     std::uint64_t foundationTops = 0;
+    std::uint64_t tops = 0;  // the top card of each column
     std::uint64_t usefulBases = 0;
     std::uint64_t uncoverers = 0;  // the lowest face-up card of each column with hidden cards
     std::uint64_t kingsForEmpty = Kings();
-    std::array<int, 52> topOwner = MakeTopOwner();  // the column a card tops, or -1
+    // The column a card tops, set for the cards in `tops` only: no other is ever looked up.
+    std::array<std::int8_t, 52> topOwner;
     std::vector<Scored>& moves;
 
 private:
@@ -243,25 +269,23 @@ private:
         return (static_cast<std::uint64_t>(kind) << 16 | static_cast<std::uint64_t>(to) << 8 | static_cast<std::uint64_t>(card)) * 0x9e3779b97f4a7c15ULL;
     }
 
-    static std::array<int, 52> MakeTopOwner() {
-        std::array<int, 52> owners{};
-        owners.fill(-1);
-        return owners;
-    }
-
     // The cards whose placing onto another could serve a purpose: column cards, foundation
     // cards (which may also come down to let the cards under them follow), and talon cards that
     // are useful bases themselves.
     [[nodiscard]] std::uint64_t WorthPlacing() const { return open | foundationTops | (position.talon & usefulBases); }
 
     // A card brought out of the talon or down from a foundation helps only as a base for a
-    // card worth placing. Ranks go up, so each card's holders are known before it.
+    // card worth placing, and a talon card is worth placing when it is such a base: each round
+    // takes the chains one rank further up, until they add nothing.
     void FindUsefulBases() {
-        for (int rank = 1; rank < 13; ++rank)
-            for (int suit = 0; suit < 4; ++suit) {
-                const int card = suit * 13 + rank;
-                if ((Holders(card) & WorthPlacing()) != 0) usefulBases |= Bit(card);
-            }
+        for (std::uint64_t found = BasesOf(WorthPlacing()); found != usefulBases; found = BasesOf(WorthPlacing())) usefulBases = found;
+    }
+
+    // Every card with a card that may lie on it among `cards`, each suit's cards at once.
+    static std::uint64_t BasesOf(std::uint64_t cards) {
+        const std::uint64_t black = (((cards | cards >> 39) & 0x1fff) << 1) & 0x1fff;
+        const std::uint64_t red = ((((cards >> 13) | (cards >> 26)) & 0x1fff) << 1) & 0x1fff;
+        return red | red << 39 | black << 13 | black << 26;
     }
 
     // One buffer per thread keeps move generation free of allocations.
@@ -376,7 +400,8 @@ Position Position::FromPiles(const PlayPiles& piles) {
             if (!card.faceUp) ++column.hidden;
         }
         Rekey(column);
-        Reveal(column);
+        for (int i = column.hidden; i < column.count; ++i) position.open |= Bit(column.cards[static_cast<std::size_t>(i)]);
+        Reveal(column, position.open);
     }
     for (const auto& pile : piles.foundations)
         if (!pile.empty()) position.found[static_cast<std::size_t>(CardSuitOf(pile.front()))] = static_cast<std::uint8_t>(pile.size());
@@ -414,7 +439,7 @@ void Position::Apply(const SearchMove& move) {
     switch (move.kind) {
         case SearchMove::Kind::TalonToColumn:
             talon &= ~Bit(card);
-            Push(columns[move.to], card);
+            Push(columns[move.to], card, open);
             return;
         case SearchMove::Kind::TalonToFoundation:
             talon &= ~Bit(card);
@@ -422,21 +447,22 @@ void Position::Apply(const SearchMove& move) {
             return;
         case SearchMove::Kind::ColumnToFoundation: {
             Column& column = columns[move.from];
-            CutTo(column, column.count - 1);
+            CutTo(column, column.count - 1, open);
+            open &= ~Bit(card);
             ++found[static_cast<std::size_t>(CardSuitOf(card))];
             return;
         }
         case SearchMove::Kind::FoundationToColumn:
             --found[move.from];
-            Push(columns[move.to], card);
+            Push(columns[move.to], card, open);
             return;
         case SearchMove::Kind::ColumnToColumn: {
             Column& source = columns[move.from];
             Column& target = columns[move.to];
             int j = source.hidden;
             while (source.cards[static_cast<std::size_t>(j)] != card) ++j;
-            for (int k = j; k < source.count; ++k) Push(target, source.cards[static_cast<std::size_t>(k)]);
-            CutTo(source, j);
+            for (int k = j; k < source.count; ++k) Push(target, source.cards[static_cast<std::size_t>(k)], open);
+            CutTo(source, j, open);
             return;
         }
     }
@@ -466,7 +492,8 @@ void CollectSafeCards(Position& position, std::vector<SearchMove>& played) {
         for (int suit = 0; suit < 4; ++suit) {
             const int height = position.found[static_cast<std::size_t>(suit)];
             const int card = suit * 13 + height;
-            if (height == 13 || !position.IsSafeToCollect(card)) continue;
+            // Only a card in the talon or on top of a column can go, which rules most out cheaply.
+            if (height == 13 || ((position.talon | position.open) & Bit(card)) == 0 || !position.IsSafeToCollect(card)) continue;
             if ((position.talon & Bit(card)) != 0) {
                 played.push_back({SearchMove::Kind::TalonToFoundation, 0, 0, static_cast<std::uint8_t>(card)});
             } else {

@@ -29,8 +29,7 @@ struct Frame {
 
 // The seen-set tells apart a position that owes its next move to a setup move from the same
 // position free of it: the first has fewer moves to try.
-Key SeenKey(const Position& position, const Due& due) {
-    Key key = CanonicalKey(position);
+Key SeenKey(Key key, const Due& due) {
     if (due.kind == Due::Kind::None) return key;
     const std::uint64_t tag = (static_cast<std::uint64_t>(due.kind) << 16 | static_cast<std::uint64_t>(due.under) << 8 | due.card) * 0x9e3779b97f4a7c15ULL;
     key.a ^= tag;
@@ -38,6 +37,8 @@ Key SeenKey(const Position& position, const Due& due) {
     if (key.b == 0) key.b = 1;  // zero marks a free slot of the seen-set
     return key;
 }
+
+Key SeenKey(const Position& position, const Due& due) { return SeenKey(CanonicalKey(position), due); }
 
 // Untried moves of one position, handed from a thread's walk to an idle thread, with the line
 // that led to the position.
@@ -249,8 +250,9 @@ private:
             line.resize(mark);
             if (!UsesUp(position, due, moves[i], collected)) continue;
             moves[played++] = moves[i];
-            keys.push_back(SeenKey(child, next));
-            covers.push_back(next.kind == Due::Kind::None || !shared.limits.pruning.freeCoversDue ? Key{} : SeenKey(child, {}));
+            const Key free = CanonicalKey(child);
+            keys.push_back(SeenKey(free, next));
+            covers.push_back(next.kind == Due::Kind::None || !shared.limits.pruning.freeCoversDue ? Key{} : free);
             // Playing the next moves gives the slots time to arrive.
             shared.seen.Prefetch(covers.back().b != 0 ? covers.back() : keys.back());
         }

@@ -85,6 +85,18 @@ std::uint64_t Mix(std::uint64_t z) {
     return z ^ (z >> 33);
 }
 
+// What a column adds to the key: summing mixed column values makes the key blind to the order
+// of the columns.
+void AddMixed(Position& position, const Column& column) {
+    position.mixed[0] += Mix(column.key[0]);
+    position.mixed[1] += Mix(column.key[1] ^ 0x6a09e667f3bcc909ULL);
+}
+
+void SubtractMixed(Position& position, const Column& column) {
+    position.mixed[0] -= Mix(column.key[0]);
+    position.mixed[1] -= Mix(column.key[1] ^ 0x6a09e667f3bcc909ULL);
+}
+
 struct Scored {
     int score;
     SearchMove move;
@@ -402,6 +414,7 @@ Position Position::FromPiles(const PlayPiles& piles) {
         Rekey(column);
         for (int i = column.hidden; i < column.count; ++i) position.open |= Bit(column.cards[static_cast<std::size_t>(i)]);
         Reveal(column, position.open);
+        AddMixed(position, column);
     }
     for (const auto& pile : piles.foundations)
         if (!pile.empty()) position.found[static_cast<std::size_t>(CardSuitOf(pile.front()))] = static_cast<std::uint8_t>(pile.size());
@@ -439,7 +452,9 @@ void Position::Apply(const SearchMove& move) {
     switch (move.kind) {
         case SearchMove::Kind::TalonToColumn:
             talon &= ~Bit(card);
+            SubtractMixed(*this, columns[move.to]);
             Push(columns[move.to], card, open);
+            AddMixed(*this, columns[move.to]);
             return;
         case SearchMove::Kind::TalonToFoundation:
             talon &= ~Bit(card);
@@ -447,22 +462,30 @@ void Position::Apply(const SearchMove& move) {
             return;
         case SearchMove::Kind::ColumnToFoundation: {
             Column& column = columns[move.from];
+            SubtractMixed(*this, column);
             CutTo(column, column.count - 1, open);
+            AddMixed(*this, column);
             open &= ~Bit(card);
             ++found[static_cast<std::size_t>(CardSuitOf(card))];
             return;
         }
         case SearchMove::Kind::FoundationToColumn:
             --found[move.from];
+            SubtractMixed(*this, columns[move.to]);
             Push(columns[move.to], card, open);
+            AddMixed(*this, columns[move.to]);
             return;
         case SearchMove::Kind::ColumnToColumn: {
             Column& source = columns[move.from];
             Column& target = columns[move.to];
             int j = source.hidden;
             while (source.cards[static_cast<std::size_t>(j)] != card) ++j;
+            SubtractMixed(*this, source);
+            SubtractMixed(*this, target);
             for (int k = j; k < source.count; ++k) Push(target, source.cards[static_cast<std::size_t>(k)], open);
             CutTo(source, j, open);
+            AddMixed(*this, source);
+            AddMixed(*this, target);
             return;
         }
     }
@@ -470,12 +493,7 @@ void Position::Apply(const SearchMove& move) {
 
 Key CanonicalKey(const Position& position) {
     const KeyTables& t = Tables;
-    Key key;
-    for (const Column& column : position.columns) {
-        // Summing mixed column values makes the key blind to the order of the columns.
-        key.a += Mix(column.key[0]);
-        key.b += Mix(column.key[1] ^ 0x6a09e667f3bcc909ULL);
-    }
+    Key key{position.mixed[0], position.mixed[1]};
     for (std::size_t suit = 0; suit < 4; ++suit) {
         key.a ^= t.foundation[0][suit * 14 + position.found[suit]];
         key.b ^= t.foundation[1][suit * 14 + position.found[suit]];

@@ -60,6 +60,9 @@ struct Position {
     std::array<std::uint8_t, 4> found{};  // cards on the foundation of each suit
     std::uint64_t talon = 0;              // one bit per card in the stock or the waste
     std::uint64_t open = 0;               // one bit per face-up column card, kept up to date by Apply
+    // The columns' shares of the key mixed and summed, kept up to date by Apply: a move changes
+    // one or two columns, and keying the position then mixes none.
+    std::array<std::uint64_t, 2> mixed{};
 
     // Throws std::invalid_argument (through PlayPiles::Validate) for an impossible position. A
     // column whose top card lies face down has it turned up, as the table does.

@@ -254,7 +254,8 @@ private:
             keys.push_back(SeenKey(free, next));
             covers.push_back(next.kind == Due::Kind::None || !shared.limits.pruning.freeCoversDue ? Key{} : free);
             // Playing the next moves gives the slots time to arrive.
-            shared.seen.Prefetch(covers.back().b != 0 ? covers.back() : keys.back());
+            shared.seen.Prefetch(keys.back());
+            if (covers.back().b != 0) shared.seen.Prefetch(covers.back());
         }
         moves.resize(played);
         added.resize(keys.size());

@@ -40,6 +40,9 @@ Key SeenKey(Key key, const Due& due) {
 
 Key SeenKey(const Position& position, const Due& due) { return SeenKey(CanonicalKey(position), due); }
 
+// Shortens a list of moves, as resize would without its path for growing, which it never takes.
+void CutBack(std::vector<SearchMove>& list, std::size_t size) { list.erase(list.begin() + static_cast<std::ptrdiff_t>(size), list.end()); }
+
 // Untried moves of one position, handed from a thread's walk to an idle thread, with the line
 // that led to the position.
 struct Task {
@@ -221,11 +224,11 @@ private:
     // A win now, or nothing hidden and every remaining card able to go up in turn.
     bool IsWin(const Position& position) {
         if (position.IsWon()) return true;
-        if (position.HiddenCount() > 0) return false;
+        if (position.HasHidden()) return false;
         Position rest = position;
         const std::size_t mark = line.size();
         if (FinishOpenPosition(rest, line)) return true;
-        line.resize(mark);
+        CutBack(line, mark);
         return false;
     }
 
@@ -247,7 +250,7 @@ private:
             const Due next = Play(child, moves[i]);
             if (IsWin(child)) return Result::Type::SOLVED;
             const bool collected = line.size() > mark + 1;
-            line.resize(mark);
+            CutBack(line, mark);
             if (!UsesUp(position, due, moves[i], collected)) continue;
             moves[played++] = moves[i];
             const Key free = CanonicalKey(child);
@@ -257,13 +260,13 @@ private:
             shared.seen.Prefetch(keys.back());
             if (covers.back().b != 0) shared.seen.Prefetch(covers.back());
         }
-        moves.resize(played);
+        CutBack(moves, played);
         added.resize(keys.size());
         shared.seen.AddAll(keys, covers, added, index);
         std::size_t kept = begin;
         for (std::size_t i = 0; i < keys.size(); ++i)
             if (added[i] != 0 && !OnWalk(keys[i])) moves[kept++] = moves[begin + i];
-        moves.resize(kept);
+        CutBack(moves, kept);
         frames.back().hadChild = kept > begin;
         return std::nullopt;
     }
@@ -281,8 +284,8 @@ private:
     void Pop() {
         const Frame& frame = frames.back();
         if (!frame.hadChild) RecordDeadEnd(frame.position);
-        moves.resize(frame.movesBegin);
-        line.resize(frame.lineBegin);
+        CutBack(moves, frame.movesBegin);
+        CutBack(line, frame.lineBegin);
         frames.pop_back();
     }
 
@@ -314,7 +317,7 @@ private:
         const std::size_t lineBegin = line.size();
         const Due due = Play(child, move);
         if (ShutsItself(frames[top].position, move, child)) {
-            line.resize(lineBegin);
+            CutBack(line, lineBegin);
             return std::nullopt;
         }
         return Push(child, due, SeenKey(child, due), lineBegin);

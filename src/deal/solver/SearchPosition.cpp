@@ -159,8 +159,11 @@ public:
             // A King at the bottom of a column gains nothing from an empty one.
             if (column.count > 0 && column.hidden == 0) kingsForEmpty &= ~Bit(column.cards[0]);
         }
-        for (int suit = 0; suit < 4; ++suit)
-            if (const int height = position.found[static_cast<std::size_t>(suit)]; height > 0) foundationTops |= Bit(suit * 13 + height - 1);
+        for (int suit = 0; suit < 4; ++suit) {
+            const int height = position.found[static_cast<std::size_t>(suit)];
+            if (height > 0) foundationTops |= Bit(suit * 13 + height - 1);
+            if (height < 13) nextUp |= Bit(suit * 13 + height);
+        }
         FindUsefulBases();
     }
 
@@ -222,6 +225,7 @@ public:
     }
 
     [[nodiscard]] bool IsUsefulBase(int card) const { return (usefulBases & Bit(card)) != 0; }
+    [[nodiscard]] bool FitsFoundation(int card) const { return (nextUp & Bit(card)) != 0; }
 
     // A card down from a foundation can be of use only through a card that could lie on it, or
     // through the cards under it on its foundation coming down after it, each onto a card and
@@ -268,6 +272,7 @@ public:
     std::uint64_t hidden = 0;                  // face-down column cards
     std::uint64_t foundationTops = 0;
     std::uint64_t tops = 0;  // the top card of each column
+    std::uint64_t nextUp = 0;  // the card each foundation takes next
     std::uint64_t usefulBases = 0;
     std::uint64_t uncoverers = 0;  // the lowest face-up card of each column with hidden cards
     std::uint64_t kingsForEmpty = Kings();
@@ -341,7 +346,7 @@ void AddColumnMoves(MoveList& list, int a) {
     const bool needUse = list.pruning.setupNeedsUse;
     const int hidden = column.hidden;
     const int top = column.Top();
-    if (list.position.FitsFoundation(top) && list.Considers(top)) {
+    if (list.FitsFoundation(top) && list.Considers(top)) {
         const bool leavesFaceUp = column.count - 1 > hidden;
         const Due sets = leavesFaceUp && list.pruning.columnUpNeedsUse
                              ? Due{Due::Kind::AfterUp, static_cast<std::uint8_t>(top), column.cards[static_cast<std::size_t>(column.count - 2)]}
@@ -364,7 +369,7 @@ void AddColumnMoves(MoveList& list, int a) {
             score = hidden > 0 ? 90 + hidden : 40;
         } else {
             const int under = column.cards[static_cast<std::size_t>(j - 1)];
-            const bool up = list.position.FitsFoundation(under);
+            const bool up = list.FitsFoundation(under);
             if (needUse && !up && !list.CanHold(under, card)) continue;
             if (up) score = 45;
             sets = {Due::Kind::OntoOrUp, static_cast<std::uint8_t>(under)};
@@ -374,9 +379,11 @@ void AddColumnMoves(MoveList& list, int a) {
 }
 
 void AddTalonMoves(MoveList& list) {
-    for (std::uint64_t bits = list.position.talon & list.considered; bits != 0; bits &= bits - 1) {
+    std::uint64_t cards = list.position.talon & list.considered;
+    if (list.pruning.setupNeedsUse) cards &= list.nextUp | list.usefulBases;  // no other one has a move
+    for (std::uint64_t bits = cards; bits != 0; bits &= bits - 1) {
         const int card = std::countr_zero(bits);
-        if (list.position.FitsFoundation(card))
+        if (list.FitsFoundation(card))
             list.Add(55, SearchMove::Kind::TalonToFoundation, 0, 0, card,
                      list.pruning.upNeedsUse ? Due{Due::Kind::AfterUp, static_cast<std::uint8_t>(card)} : Due{});
         if (list.pruning.setupNeedsUse && !list.IsUsefulBase(card)) continue;
@@ -421,6 +428,10 @@ Position Position::FromPiles(const PlayPiles& piles) {
     for (int card : piles.stock) position.talon |= Bit(card);
     for (int card : piles.waste) position.talon |= Bit(card);
     return position;
+}
+
+bool Position::HasHidden() const {
+    return std::any_of(columns.begin(), columns.end(), [](const Column& column) { return column.hidden > 0; });
 }
 
 int Position::HiddenCount() const {
@@ -502,9 +513,33 @@ Key CanonicalKey(const Position& position) {
     return key;
 }
 
+namespace {
+
+// The next card of each suit, where it is safe to send up (IsNeededByNone), all four at once:
+// a card of one colour needs both suits of the other colour at its rank, and the other suit of
+// its own colour a rank below.
+std::uint64_t SafeNextCards(const Position& position) {
+    const auto& h = position.found;
+    const int lowestBlack = std::min(h[0], h[3]);
+    const int lowestRed = std::min(h[1], h[2]);
+    std::uint64_t safe = 0;
+    for (int suit = 0; suit < 4; ++suit) {
+        const int height = h[static_cast<std::size_t>(suit)];
+        const bool red = suit == 1 || suit == 2;
+        const int other = red ? lowestBlack : lowestRed;
+        if (height < 13 && (height == 0 || (other >= height && h[static_cast<std::size_t>(3 - suit)] >= height - 1)))
+            safe |= Bit(suit * 13 + height);
+    }
+    return safe;
+}
+
+}  // namespace
+
 // Only the next card of each suit can go up, so the four of them are checked first: after most
-// moves none of them is safe, and nothing else needs looking at.
+// moves none of them is safe, or none lies where it could go from, and nothing else needs
+// looking at.
 void CollectSafeCards(Position& position, std::vector<SearchMove>& played) {
+    if ((SafeNextCards(position) & (position.talon | position.open)) == 0) return;
     for (bool changed = true; changed;) {
         changed = false;
         for (int suit = 0; suit < 4; ++suit) {

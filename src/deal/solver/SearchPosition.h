@@ -69,6 +69,7 @@ struct Position {
     [[nodiscard]] static Position FromPiles(const PlayPiles& piles);
 
     [[nodiscard]] int HiddenCount() const;
+    [[nodiscard]] bool HasHidden() const;
     [[nodiscard]] bool IsWon() const { return found[0] + found[1] + found[2] + found[3] == 52; }
     [[nodiscard]] bool FitsFoundation(int card) const {
         return found[static_cast<std::size_t>(CardSuitOf(card))] == CardRankOf(card);  // the next rank of its suit

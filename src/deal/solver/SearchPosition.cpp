@@ -154,6 +154,8 @@ public:
             if (column.count > 0) {
                 topOwner[static_cast<std::size_t>(column.Top())] = static_cast<std::int8_t>(c);
                 tops |= Bit(column.Top());
+            } else {
+                placeable = Kings();
             }
             if (column.hidden > 0 && column.count > column.hidden) uncoverers |= Bit(column.cards[column.hidden]);
             // A King at the bottom of a column gains nothing from an empty one.
@@ -165,6 +167,7 @@ public:
             if (height < 13) nextUp |= Bit(suit * 13 + height);
         }
         FindUsefulBases();
+        placeable |= HoldersOf(tops);
     }
 
     void Add(int score, SearchMove::Kind kind, int from, int to, int card, Due sets) {
@@ -273,6 +276,7 @@ public:
     std::uint64_t foundationTops = 0;
     std::uint64_t tops = 0;  // the top card of each column
     std::uint64_t nextUp = 0;  // the card each foundation takes next
+    std::uint64_t placeable = 0;  // the cards some column might take: SomeColumnTakes is false for the others
     std::uint64_t usefulBases = 0;
     std::uint64_t uncoverers = 0;  // the lowest face-up card of each column with hidden cards
     std::uint64_t kingsForEmpty = Kings();
@@ -296,6 +300,13 @@ private:
     // takes the chains one rank further up, until they add nothing.
     void FindUsefulBases() {
         for (std::uint64_t found = BasesOf(WorthPlacing()); found != usefulBases; found = BasesOf(WorthPlacing())) usefulBases = found;
+    }
+
+    // Every card that may lie on a card among `cards`, each suit's cards at once.
+    static std::uint64_t HoldersOf(std::uint64_t cards) {
+        const std::uint64_t black = ((cards | cards >> 39) & 0x1fff) >> 1;
+        const std::uint64_t red = ((cards >> 13 | cards >> 26) & 0x1fff) >> 1;
+        return black << 13 | black << 26 | red | red << 39;
     }
 
     // Every card with a card that may lie on it among `cards`, each suit's cards at once.
@@ -356,7 +367,7 @@ void AddColumnMoves(MoveList& list, int a) {
     }
     for (int j = hidden; j < column.count; ++j) {
         const int card = column.cards[static_cast<std::size_t>(j)];
-        if (!list.Considers(card)) continue;
+        if (!list.Considers(card) || (list.placeable & Bit(card)) == 0) continue;
         if (needUse && j == 0 && CardRankOf(card) == 12) continue;  // a King at the bottom gains nothing by moving
         if (!list.SomeColumnTakes(card, a)) continue;
         int score = 10;

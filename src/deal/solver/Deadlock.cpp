@@ -15,19 +15,13 @@ constexpr std::uint64_t Aces = Kings >> 12;
 
 // Looked up, not worked out: the proof asks them many times a round.
 struct CardTables {
-    std::array<std::uint64_t, 52> bases{};  // the two cards each one may lie on in a column
     std::array<std::uint64_t, 52> lower{};  // the cards of its suit below it
     constexpr CardTables() {
-        for (int card = 0; card < 52; ++card) {
-            bases[static_cast<std::size_t>(card)] = CardBits(ColumnBases(card));
-            lower[static_cast<std::size_t>(card)] = ((std::uint64_t{1} << card) - 1) & Suit(CardSuitOf(card));
-        }
+        for (int card = 0; card < 52; ++card) lower[static_cast<std::size_t>(card)] = ((std::uint64_t{1} << card) - 1) & Suit(CardSuitOf(card));
     }
 };
 
 constexpr CardTables Tables{};
-
-std::uint64_t Bases(int card) { return Tables.bases[static_cast<std::size_t>(card)]; }
 
 // Every card with a card it may lie on among `cards`: a red one on a black one a rank up, a black
 // one on a red one, each suit's cards at once.
@@ -38,11 +32,14 @@ std::uint64_t OnAnyOf(std::uint64_t cards) {
 }
 
 // The column cards that might never move.
+// `under` and `restsOn` are filled in for candidates only, and only theirs are read: left unset
+// for the others, they cost nothing to clear.
 struct Candidates {
-    std::array<std::uint64_t, 52> under{};  // the cards below each one in its column
+    std::array<std::uint64_t, 52> under;  // the cards below each one in its column
     // The face-up card a face-up candidate lies on: it moves whenever that one does.
-    std::array<int, 52> restsOn{};
+    std::array<int, 52> restsOn;
     std::uint64_t cards = 0;
+    std::uint64_t onRuns = 0;     // the face-up candidates on face-up cards
     std::uint64_t inColumns = 0;  // every column card, candidate or not
     std::uint64_t notUp = 0;      // every card off the foundations
 
@@ -65,6 +62,7 @@ Candidates FindCandidates(const Position& position, bool runs) {
                 found.cards |= Bit(card);
                 found.under[static_cast<std::size_t>(card)] = below;
                 found.restsOn[static_cast<std::size_t>(card)] = onRun ? column.cards[static_cast<std::size_t>(i - 1)] : -1;
+                if (onRun) found.onRuns |= Bit(card);
             }
             below |= Bit(card);
         }
@@ -117,13 +115,16 @@ Shut ShutBy(const Position& position, const Candidates& candidates, std::uint64_
     return shut;
 }
 
-// Every place the card could go is shut: its foundation, as it lies under a held card or a card
-// of its suit that must go up before it is buried, and the two cards it could lie on or, for a
-// King, every column it could be given.
-bool IsShut(const Candidates& candidates, int card, const Shut& shut) {
-    if (((candidates.Before(card) | Bit(card)) & shut.buried) == 0) return false;
-    if ((Bit(card) & Kings) != 0) return !shut.columnCanEmpty;
-    return (Bases(card) & shut.places) == 0;
+// The cards every place of which is shut: the foundation, as the card lies under a held card or
+// a card of its suit that must go up before it is buried, and the two cards it could lie on or,
+// for a King, every column it could be given. Worked out for all cards at once: the buried card
+// of a suit lowest down shuts the foundation for it and every card of the suit above it.
+std::uint64_t ShutCards(const Shut& shut) {
+    std::uint64_t foundationShut = 0;
+    for (int suit = 0; suit < 4; ++suit)
+        if (const std::uint64_t buried = shut.buried & Suit(suit); buried != 0) foundationShut |= Suit(suit) & ~((buried & -buried) - 1);
+    const std::uint64_t kingsShut = shut.columnCanEmpty ? 0 : Kings;
+    return foundationShut & (kingsShut | (~Kings & ~OnAnyOf(shut.places)));
 }
 
 }  // namespace
@@ -133,19 +134,18 @@ bool IsShut(const Candidates& candidates, int card, const Shut& shut) {
 // move first could not, as all of them and all the cards under them still lie where they are.
 bool HasFrozenCard(const Position& position, const Pruning& pruning) {
     const Candidates candidates = FindCandidates(position, pruning.frozenRuns);
-    std::uint64_t held = candidates.cards;
-    for (bool shrank = true; shrank && held != 0;) {
-        shrank = false;
-        const Shut shut = ShutBy(position, candidates, held, pruning);
-        for (std::uint64_t bits = held; bits != 0; bits &= bits - 1) {
+    // A card let go never shuts a place, so the cards can be let go in any order, each tested
+    // against those still held: the set that is left is the same.
+    for (std::uint64_t held = candidates.cards; held != 0;) {
+        std::uint64_t kept = held & ShutCards(ShutBy(position, candidates, held, pruning));
+        for (std::uint64_t bits = kept & candidates.onRuns; bits != 0; bits &= bits - 1) {
             const int card = std::countr_zero(bits);
-            const int restsOn = candidates.restsOn[static_cast<std::size_t>(card)];
-            if (IsShut(candidates, card, shut) && (restsOn < 0 || (Bit(restsOn) & held) != 0)) continue;
-            held &= ~Bit(card);
-            shrank = true;
+            if ((Bit(candidates.restsOn[static_cast<std::size_t>(card)]) & kept) == 0) kept &= ~Bit(card);
         }
+        if (kept == held) return true;
+        held = kept;
     }
-    return held != 0;
+    return false;
 }
 
 }  // namespace search

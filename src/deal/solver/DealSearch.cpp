@@ -29,8 +29,7 @@ struct Frame {
 
 // The seen-set tells apart a position that owes its next move to a setup move from the same
 // position free of it: the first has fewer moves to try.
-Key SeenKey(const Position& position, const Due& due) {
-    Key key = CanonicalKey(position);
+Key SeenKey(Key key, const Due& due) {
     if (due.kind == Due::Kind::None) return key;
     const std::uint64_t tag = (static_cast<std::uint64_t>(due.kind) << 16 | static_cast<std::uint64_t>(due.under) << 8 | due.card) * 0x9e3779b97f4a7c15ULL;
     key.a ^= tag;
@@ -38,6 +37,11 @@ Key SeenKey(const Position& position, const Due& due) {
     if (key.b == 0) key.b = 1;  // zero marks a free slot of the seen-set
     return key;
 }
+
+Key SeenKey(const Position& position, const Due& due) { return SeenKey(CanonicalKey(position), due); }
+
+// Shortens a list of moves, as resize would without its path for growing, which it never takes.
+void CutBack(std::vector<SearchMove>& list, std::size_t size) { list.erase(list.begin() + static_cast<std::ptrdiff_t>(size), list.end()); }
 
 // Untried moves of one position, handed from a thread's walk to an idle thread, with the line
 // that led to the position.
@@ -220,11 +224,11 @@ private:
     // A win now, or nothing hidden and every remaining card able to go up in turn.
     bool IsWin(const Position& position) {
         if (position.IsWon()) return true;
-        if (position.HiddenCount() > 0) return false;
+        if (position.HasHidden()) return false;
         Position rest = position;
         const std::size_t mark = line.size();
         if (FinishOpenPosition(rest, line)) return true;
-        line.resize(mark);
+        CutBack(line, mark);
         return false;
     }
 
@@ -246,21 +250,23 @@ private:
             const Due next = Play(child, moves[i]);
             if (IsWin(child)) return Result::Type::SOLVED;
             const bool collected = line.size() > mark + 1;
-            line.resize(mark);
+            CutBack(line, mark);
             if (!UsesUp(position, due, moves[i], collected)) continue;
             moves[played++] = moves[i];
-            keys.push_back(SeenKey(child, next));
-            covers.push_back(next.kind == Due::Kind::None || !shared.limits.pruning.freeCoversDue ? Key{} : SeenKey(child, {}));
+            const Key free = CanonicalKey(child);
+            keys.push_back(SeenKey(free, next));
+            covers.push_back(next.kind == Due::Kind::None || !shared.limits.pruning.freeCoversDue ? Key{} : free);
             // Playing the next moves gives the slots time to arrive.
-            shared.seen.Prefetch(covers.back().b != 0 ? covers.back() : keys.back());
+            shared.seen.Prefetch(keys.back());
+            if (covers.back().b != 0) shared.seen.Prefetch(covers.back());
         }
-        moves.resize(played);
+        CutBack(moves, played);
         added.resize(keys.size());
         shared.seen.AddAll(keys, covers, added, index);
         std::size_t kept = begin;
         for (std::size_t i = 0; i < keys.size(); ++i)
             if (added[i] != 0 && !OnWalk(keys[i])) moves[kept++] = moves[begin + i];
-        moves.resize(kept);
+        CutBack(moves, kept);
         frames.back().hadChild = kept > begin;
         return std::nullopt;
     }
@@ -278,8 +284,8 @@ private:
     void Pop() {
         const Frame& frame = frames.back();
         if (!frame.hadChild) RecordDeadEnd(frame.position);
-        moves.resize(frame.movesBegin);
-        line.resize(frame.lineBegin);
+        CutBack(moves, frame.movesBegin);
+        CutBack(line, frame.lineBegin);
         frames.pop_back();
     }
 
@@ -311,7 +317,7 @@ private:
         const std::size_t lineBegin = line.size();
         const Due due = Play(child, move);
         if (ShutsItself(frames[top].position, move, child)) {
-            line.resize(lineBegin);
+            CutBack(line, lineBegin);
             return std::nullopt;
         }
         return Push(child, due, SeenKey(child, due), lineBegin);

@@ -50,27 +50,29 @@ void SubtractKey(Column& column, const std::array<std::uint64_t, 2>& value) {
     column.key[1] -= value[1];
 }
 
-void Reveal(Column& column) {
+void Reveal(Column& column, std::uint64_t& open) {
     if (column.count == 0 || column.hidden < column.count) return;
     const int top = column.count - 1;
     column.hidden = static_cast<std::uint8_t>(top);
     SubtractKey(column, SlotKey(top, column.Top(), false));
     AddKey(column, SlotKey(top, column.Top(), true));
+    open |= Bit(column.Top());
 }
 
 // Cards come onto a column face up only.
-void Push(Column& column, int card) {
+void Push(Column& column, int card, std::uint64_t& open) {
     AddKey(column, SlotKey(column.count, card, true));
     column.cards[column.count++] = static_cast<std::uint8_t>(card);
+    open |= Bit(card);
 }
 
-// Cards leave a column from the face-up part only.
-void CutTo(Column& column, int count) {
+// Cards leave a column from the face-up part only; the caller says where they stay face up.
+void CutTo(Column& column, int count, std::uint64_t& open) {
     while (column.count > count) {
         --column.count;
         SubtractKey(column, SlotKey(column.count, column.cards[column.count], true));
     }
-    Reveal(column);
+    Reveal(column, open);
 }
 
 void Rekey(Column& column) {
@@ -82,6 +84,18 @@ std::uint64_t Mix(std::uint64_t z) {
     z = (z ^ (z >> 33)) * 0xff51afd7ed558ccdULL;
     z = (z ^ (z >> 33)) * 0xc4ceb9fe1a85ec53ULL;
     return z ^ (z >> 33);
+}
+
+// What a column adds to the key: summing mixed column values makes the key blind to the order
+// of the columns.
+void AddMixed(Position& position, const Column& column) {
+    position.mixed[0] += Mix(column.key[0]);
+    position.mixed[1] += Mix(column.key[1] ^ 0x6a09e667f3bcc909ULL);
+}
+
+void SubtractMixed(Position& position, const Column& column) {
+    position.mixed[0] -= Mix(column.key[0]);
+    position.mixed[1] -= Mix(column.key[1] ^ 0x6a09e667f3bcc909ULL);
 }
 
 struct Scored {
@@ -99,7 +113,18 @@ constexpr std::array<std::uint64_t, 52> HolderTable = [] {
 
 std::uint64_t Holders(int card) { return HolderTable[static_cast<std::size_t>(card)]; }
 
+// ... and the two it may lie on.
+constexpr std::array<std::uint64_t, 52> BaseTable = [] {
+    std::array<std::uint64_t, 52> table{};
+    for (int card = 0; card < 52; ++card) table[static_cast<std::size_t>(card)] = CardBits(ColumnBases(card));
+    return table;
+}();
+
+std::uint64_t Bases(int card) { return BaseTable[static_cast<std::size_t>(card)]; }
+
 std::uint64_t Kings() { return Bit(12) | Bit(25) | Bit(38) | Bit(51); }
+
+constexpr std::uint64_t AllCards = (std::uint64_t{1} << 52) - 1;
 
 // Whether `move` does what `due` asks of the move after a setup move.
 bool Serves(const Position& position, const Due& due, const SearchMove& move) {
@@ -126,21 +151,28 @@ class MoveList {
 public:
     MoveList(const Position& p, const Pruning& rules, std::uint64_t seed) : position(p), pruning(rules), orderSeed(seed), moves(Buffer()) {
         moves.clear();
+        std::uint64_t up = 0;
+        for (int suit = 0; suit < 4; ++suit) up |= ((Bit(position.found[static_cast<std::size_t>(suit)]) - 1) << (13 * suit));
+        hidden = AllCards & ~(open | up | position.talon);
         for (std::size_t c = 0; c < 7; ++c) {
             const Column& column = position.columns[c];
-            for (int i = 0; i < column.hidden; ++i) hidden |= Bit(column.cards[static_cast<std::size_t>(i)]);
-            for (int i = column.hidden; i < column.count; ++i) {
-                open |= Bit(column.cards[static_cast<std::size_t>(i)]);
-                openOwner[column.cards[static_cast<std::size_t>(i)]] = static_cast<std::int8_t>(c);
+            if (column.count > 0) {
+                topOwner[static_cast<std::size_t>(column.Top())] = static_cast<std::int8_t>(c);
+                tops |= Bit(column.Top());
+            } else {
+                placeable = Kings();
             }
-            if (column.count > 0) topOwner[static_cast<std::size_t>(column.Top())] = static_cast<int>(c);
             if (column.hidden > 0 && column.count > column.hidden) uncoverers |= Bit(column.cards[column.hidden]);
             // A King at the bottom of a column gains nothing from an empty one.
             if (column.count > 0 && column.hidden == 0) kingsForEmpty &= ~Bit(column.cards[0]);
         }
-        for (int suit = 0; suit < 4; ++suit)
-            if (const int height = position.found[static_cast<std::size_t>(suit)]; height > 0) foundationTops |= Bit(suit * 13 + height - 1);
+        for (int suit = 0; suit < 4; ++suit) {
+            const int height = position.found[static_cast<std::size_t>(suit)];
+            if (height > 0) foundationTops |= Bit(suit * 13 + height - 1);
+            if (height < 13) nextUp |= Bit(suit * 13 + height);
+        }
         FindUsefulBases();
+        placeable |= HoldersOf(tops);
     }
 
     void Add(int score, SearchMove::Kind kind, int from, int to, int card, Due sets) {
@@ -158,7 +190,14 @@ public:
         }
     }
 
-    [[nodiscard]] bool SomeColumnTakes(int card, int skip) const { return TargetsOf(card, skip).count > 0; }
+    // As TargetsOf(card, skip).count > 0, without listing them: most cards have nowhere to go.
+    [[nodiscard]] bool SomeColumnTakes(int card, int skip) const {
+        if (CardRankOf(card) == 12) return TargetsOf(card, skip).count > 0;
+        std::uint64_t bases = Bases(card) & tops;
+        const Column* own = skip >= 0 ? &position.columns[static_cast<std::size_t>(skip)] : nullptr;
+        if (own != nullptr && own->count > 0) bases &= ~Bit(own->Top());
+        return bases != 0;
+    }
 
     struct Targets {
         std::array<int, 7> columns{};
@@ -178,9 +217,9 @@ public:
             }
             return targets;
         }
-        for (const int base : ColumnBases(card)) {
-            const int b = topOwner[static_cast<std::size_t>(base)];
-            if (b >= 0 && b != skip) targets.columns[static_cast<std::size_t>(targets.count++)] = b;
+        for (std::uint64_t bases = Bases(card) & tops; bases != 0; bases &= bases - 1) {
+            const int b = topOwner[static_cast<std::size_t>(std::countr_zero(bases))];
+            if (b != skip) targets.columns[static_cast<std::size_t>(targets.count++)] = b;
         }
         if (targets.count == 2 && targets.columns[0] > targets.columns[1]) std::swap(targets.columns[0], targets.columns[1]);
         return targets;
@@ -194,6 +233,7 @@ public:
     }
 
     [[nodiscard]] bool IsUsefulBase(int card) const { return (usefulBases & Bit(card)) != 0; }
+    [[nodiscard]] bool FitsFoundation(int card) const { return (nextUp & Bit(card)) != 0; }
 
     // A card down from a foundation can be of use only through a card that could lie on it, or
     // through the cards under it on its foundation coming down after it, each onto a card and
@@ -243,14 +283,17 @@ public:
     const Position& position;
     const Pruning& pruning;
     const std::uint64_t orderSeed;
-    std::uint64_t open = 0;  // face-up column cards
-    std::uint64_t hidden = 0;  // face-down column cards
+    const std::uint64_t open = position.open;  // face-up column cards
+    std::uint64_t hidden = 0;                  // face-down column cards
     std::uint64_t foundationTops = 0;
+    std::uint64_t tops = 0;  // the top card of each column
+    std::uint64_t nextUp = 0;  // the card each foundation takes next
+    std::uint64_t placeable = 0;  // the cards some column might take: SomeColumnTakes is false for the others
     std::uint64_t usefulBases = 0;
     std::uint64_t uncoverers = 0;  // the lowest face-up card of each column with hidden cards
     std::uint64_t kingsForEmpty = Kings();
-    std::array<int, 52> topOwner = MakeTopOwner();  // the column a card tops, or -1
-    std::array<std::int8_t, 52> openOwner{};        // the column of a face-up card (see `open`)
+    // The column a card tops, set for the cards in `tops` only: no other is ever looked up.
+    std::array<std::int8_t, 52> topOwner;
     std::vector<Scored>& moves;
 
 private:
@@ -259,20 +302,25 @@ private:
         return (static_cast<std::uint64_t>(kind) << 16 | static_cast<std::uint64_t>(to) << 8 | static_cast<std::uint64_t>(card)) * 0x9e3779b97f4a7c15ULL;
     }
 
-    static std::array<int, 52> MakeTopOwner() {
-        std::array<int, 52> owners{};
-        owners.fill(-1);
-        return owners;
+    // A card brought out of the talon or down from a foundation helps only as a base for a
+    // card worth placing, and a talon card is worth placing when it is such a base: each round
+    // takes the chains one rank further up, until they add nothing.
+    void FindUsefulBases() {
+        for (std::uint64_t found = BasesOf(WorthPlacing()); found != usefulBases; found = BasesOf(WorthPlacing())) usefulBases = found;
     }
 
-    // A card brought out of the talon or down from a foundation helps only as a base for a
-    // card worth placing. Ranks go up, so each card's holders are known before it.
-    void FindUsefulBases() {
-        for (int rank = 1; rank < 13; ++rank)
-            for (int suit = 0; suit < 4; ++suit) {
-                const int card = suit * 13 + rank;
-                if ((Holders(card) & WorthPlacing()) != 0) usefulBases |= Bit(card);
-            }
+    // Every card that may lie on a card among `cards`, each suit's cards at once.
+    static std::uint64_t HoldersOf(std::uint64_t cards) {
+        const std::uint64_t black = ((cards | cards >> 39) & 0x1fff) >> 1;
+        const std::uint64_t red = ((cards >> 13 | cards >> 26) & 0x1fff) >> 1;
+        return black << 13 | black << 26 | red | red << 39;
+    }
+
+    // Every card with a card that may lie on it among `cards`, each suit's cards at once.
+    static std::uint64_t BasesOf(std::uint64_t cards) {
+        const std::uint64_t black = (((cards | cards >> 39) & 0x1fff) << 1) & 0x1fff;
+        const std::uint64_t red = ((((cards >> 13) | (cards >> 26)) & 0x1fff) << 1) & 0x1fff;
+        return red | red << 39 | black << 13 | black << 26;
     }
 
     // One buffer per thread keeps move generation free of allocations.
@@ -327,7 +375,7 @@ std::optional<RunMove> RunMoveFrom(const MoveList& list, int a, int j, bool king
     }
     const int card = column.cards[static_cast<std::size_t>(j)];
     const int under = column.cards[static_cast<std::size_t>(j - 1)];
-    const bool up = list.position.FitsFoundation(under);
+    const bool up = list.FitsFoundation(under);
     if (needUse && !up && !list.CanHold(under, card)) return std::nullopt;
     return RunMove{up ? 45 : 10, {Due::Kind::OntoOrUp, static_cast<std::uint8_t>(under)}};
 }
@@ -339,7 +387,7 @@ void AddColumnMoves(MoveList& list, int a) {
     if (column.count == 0) return;
     const int hidden = column.hidden;
     const int top = column.Top();
-    if (list.position.FitsFoundation(top) && list.Considers(top)) {
+    if (list.FitsFoundation(top) && list.Considers(top)) {
         const bool leavesFaceUp = column.count - 1 > hidden;
         const Due sets = leavesFaceUp && list.pruning.columnUpNeedsUse
                              ? Due{Due::Kind::AfterUp, static_cast<std::uint8_t>(top), column.cards[static_cast<std::size_t>(column.count - 2)]}
@@ -349,7 +397,7 @@ void AddColumnMoves(MoveList& list, int a) {
     }
     for (int j = hidden; j < column.count; ++j) {
         const int card = column.cards[static_cast<std::size_t>(j)];
-        if (!list.Considers(card) || !list.SomeColumnTakes(card, a)) continue;
+        if (!list.Considers(card) || (list.placeable & Bit(card)) == 0 || !list.SomeColumnTakes(card, a)) continue;
         const std::optional<RunMove> run = RunMoveFrom(list, a, j, list.KingWaits());
         if (!run) continue;
         const int score = run->score;
@@ -364,6 +412,17 @@ bool MayComeDown(const MoveList& list, int card, int height) {
     return !list.pruning.setupNeedsUse || list.MayServeDown(card, height);
 }
 
+// Whether the face-up `card` of a column other than `b` could move, by the rules for a run's
+// moves, once a column takes it.
+bool FaceUpCardCouldMove(const MoveList& list, int card, int b, bool kingWaits) {
+    for (int a = 0; a < 7; ++a) {
+        const Column& column = list.position.columns[static_cast<std::size_t>(a)];
+        for (int j = column.hidden; j < column.count; ++j)
+            if (column.cards[static_cast<std::size_t>(j)] == card) return a != b && RunMoveFrom(list, a, j, kingWaits).has_value();
+    }
+    return false;
+}
+
 // Whether, once `card` is put out of the talon onto column `b`, some move would put a card onto
 // it, as the move after it must: most cards that could lie on it cannot move there by the rules
 // for their own moves, and the position would be a dead end. The cards that may then go onto it
@@ -375,21 +434,18 @@ bool SomeCardWouldFollow(const MoveList& list, int card, int b) {
         const int holder = std::countr_zero(bits);
         if ((list.position.talon & Bit(holder)) != 0 && (!list.pruning.setupNeedsUse || list.IsUsefulBase(holder))) return true;
         if ((list.foundationTops & Bit(holder)) != 0 && MayComeDown(list, holder, CardRankOf(holder) + 1)) return true;
-        if ((list.open & Bit(holder)) == 0) continue;
-        const int a = list.openOwner[static_cast<std::size_t>(holder)];
-        const Column& column = list.position.columns[static_cast<std::size_t>(a)];
-        int j = column.hidden;
-        while (column.cards[static_cast<std::size_t>(j)] != holder) ++j;
-        if (a != b && RunMoveFrom(list, a, j, kingWaits)) return true;
+        if ((list.open & Bit(holder)) != 0 && FaceUpCardCouldMove(list, holder, b, kingWaits)) return true;
     }
     return false;
 }
 
 void AddTalonMoves(MoveList& list) {
     const bool followed = list.pruning.talonNeedsFollower && list.pruning.setupServedAtOnce;
-    for (std::uint64_t bits = list.position.talon & list.considered; bits != 0; bits &= bits - 1) {
+    std::uint64_t cards = list.position.talon & list.considered;
+    if (list.pruning.setupNeedsUse) cards &= list.nextUp | list.usefulBases;  // no other one has a move
+    for (std::uint64_t bits = cards; bits != 0; bits &= bits - 1) {
         const int card = std::countr_zero(bits);
-        if (list.position.FitsFoundation(card))
+        if (list.FitsFoundation(card))
             list.Add(55, SearchMove::Kind::TalonToFoundation, 0, 0, card,
                      list.pruning.upNeedsUse ? Due{Due::Kind::AfterUp, static_cast<std::uint8_t>(card)} : Due{});
         if ((list.placed & Bit(card)) == 0 || (list.pruning.setupNeedsUse && !list.IsUsefulBase(card))) continue;
@@ -423,13 +479,19 @@ Position Position::FromPiles(const PlayPiles& piles) {
             if (!card.faceUp) ++column.hidden;
         }
         Rekey(column);
-        Reveal(column);
+        for (int i = column.hidden; i < column.count; ++i) position.open |= Bit(column.cards[static_cast<std::size_t>(i)]);
+        Reveal(column, position.open);
+        AddMixed(position, column);
     }
     for (const auto& pile : piles.foundations)
         if (!pile.empty()) position.found[static_cast<std::size_t>(CardSuitOf(pile.front()))] = static_cast<std::uint8_t>(pile.size());
     for (int card : piles.stock) position.talon |= Bit(card);
     for (int card : piles.waste) position.talon |= Bit(card);
     return position;
+}
+
+bool Position::HasHidden() const {
+    return std::any_of(columns.begin(), columns.end(), [](const Column& column) { return column.hidden > 0; });
 }
 
 int Position::HiddenCount() const {
@@ -461,7 +523,9 @@ void Position::Apply(const SearchMove& move) {
     switch (move.kind) {
         case SearchMove::Kind::TalonToColumn:
             talon &= ~Bit(card);
-            Push(columns[move.to], card);
+            SubtractMixed(*this, columns[move.to]);
+            Push(columns[move.to], card, open);
+            AddMixed(*this, columns[move.to]);
             return;
         case SearchMove::Kind::TalonToFoundation:
             talon &= ~Bit(card);
@@ -469,21 +533,30 @@ void Position::Apply(const SearchMove& move) {
             return;
         case SearchMove::Kind::ColumnToFoundation: {
             Column& column = columns[move.from];
-            CutTo(column, column.count - 1);
+            SubtractMixed(*this, column);
+            CutTo(column, column.count - 1, open);
+            AddMixed(*this, column);
+            open &= ~Bit(card);
             ++found[static_cast<std::size_t>(CardSuitOf(card))];
             return;
         }
         case SearchMove::Kind::FoundationToColumn:
             --found[move.from];
-            Push(columns[move.to], card);
+            SubtractMixed(*this, columns[move.to]);
+            Push(columns[move.to], card, open);
+            AddMixed(*this, columns[move.to]);
             return;
         case SearchMove::Kind::ColumnToColumn: {
             Column& source = columns[move.from];
             Column& target = columns[move.to];
             int j = source.hidden;
             while (source.cards[static_cast<std::size_t>(j)] != card) ++j;
-            for (int k = j; k < source.count; ++k) Push(target, source.cards[static_cast<std::size_t>(k)]);
-            CutTo(source, j);
+            SubtractMixed(*this, source);
+            SubtractMixed(*this, target);
+            for (int k = j; k < source.count; ++k) Push(target, source.cards[static_cast<std::size_t>(k)], open);
+            CutTo(source, j, open);
+            AddMixed(*this, source);
+            AddMixed(*this, target);
             return;
         }
     }
@@ -491,12 +564,7 @@ void Position::Apply(const SearchMove& move) {
 
 Key CanonicalKey(const Position& position) {
     const KeyTables& t = Tables;
-    Key key;
-    for (const Column& column : position.columns) {
-        // Summing mixed column values makes the key blind to the order of the columns.
-        key.a += Mix(column.key[0]);
-        key.b += Mix(column.key[1] ^ 0x6a09e667f3bcc909ULL);
-    }
+    Key key{position.mixed[0], position.mixed[1]};
     for (std::size_t suit = 0; suit < 4; ++suit) {
         key.a ^= t.foundation[0][suit * 14 + position.found[suit]];
         key.b ^= t.foundation[1][suit * 14 + position.found[suit]];
@@ -505,15 +573,40 @@ Key CanonicalKey(const Position& position) {
     return key;
 }
 
+namespace {
+
+// The next card of each suit, where it is safe to send up (IsNeededByNone), all four at once:
+// a card of one colour needs both suits of the other colour at its rank, and the other suit of
+// its own colour a rank below.
+std::uint64_t SafeNextCards(const Position& position) {
+    const auto& h = position.found;
+    const int lowestBlack = std::min(h[0], h[3]);
+    const int lowestRed = std::min(h[1], h[2]);
+    std::uint64_t safe = 0;
+    for (int suit = 0; suit < 4; ++suit) {
+        const int height = h[static_cast<std::size_t>(suit)];
+        const bool red = suit == 1 || suit == 2;
+        const int other = red ? lowestBlack : lowestRed;
+        if (height < 13 && (height == 0 || (other >= height && h[static_cast<std::size_t>(3 - suit)] >= height - 1)))
+            safe |= Bit(suit * 13 + height);
+    }
+    return safe;
+}
+
+}  // namespace
+
 // Only the next card of each suit can go up, so the four of them are checked first: after most
-// moves none of them is safe, and nothing else needs looking at.
+// moves none of them is safe, or none lies where it could go from, and nothing else needs
+// looking at.
 void CollectSafeCards(Position& position, std::vector<SearchMove>& played) {
+    if ((SafeNextCards(position) & (position.talon | position.open)) == 0) return;
     for (bool changed = true; changed;) {
         changed = false;
         for (int suit = 0; suit < 4; ++suit) {
             const int height = position.found[static_cast<std::size_t>(suit)];
             const int card = suit * 13 + height;
-            if (height == 13 || !position.IsSafeToCollect(card)) continue;
+            // Only a card in the talon or on top of a column can go, which rules most out cheaply.
+            if (height == 13 || ((position.talon | position.open) & Bit(card)) == 0 || !position.IsSafeToCollect(card)) continue;
             if ((position.talon & Bit(card)) != 0) {
                 played.push_back({SearchMove::Kind::TalonToFoundation, 0, 0, static_cast<std::uint8_t>(card)});
             } else {

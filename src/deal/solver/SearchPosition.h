@@ -59,16 +59,20 @@ struct Position {
     std::array<Column, 7> columns{};
     std::array<std::uint8_t, 4> found{};  // cards on the foundation of each suit
     std::uint64_t talon = 0;              // one bit per card in the stock or the waste
+    std::uint64_t open = 0;               // one bit per face-up column card, kept up to date by Apply
+    // The columns' shares of the key mixed and summed, kept up to date by Apply: a move changes
+    // one or two columns, and keying the position then mixes none.
+    std::array<std::uint64_t, 2> mixed{};
 
     // Throws std::invalid_argument (through PlayPiles::Validate) for an impossible position. A
     // column whose top card lies face down has it turned up, as the table does.
     [[nodiscard]] static Position FromPiles(const PlayPiles& piles);
 
     [[nodiscard]] int HiddenCount() const;
+    [[nodiscard]] bool HasHidden() const;
     [[nodiscard]] bool IsWon() const { return found[0] + found[1] + found[2] + found[3] == 52; }
     [[nodiscard]] bool FitsFoundation(int card) const {
-        const int suit = CardSuitOf(card);
-        return FoundationTakes(FoundationTop(suit, found[static_cast<std::size_t>(suit)]), card);
+        return found[static_cast<std::size_t>(CardSuitOf(card))] == CardRankOf(card);  // the next rank of its suit
     }
     // A foundation move no winning line ever needs to take back; see IsSafeToCollect in the .cpp.
     [[nodiscard]] bool IsSafeToCollect(int card) const;

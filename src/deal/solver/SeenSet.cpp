@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <thread>
 
@@ -22,9 +23,7 @@ constexpr std::size_t Window = 64;
 // different parts of its fresh memory side by side.
 constexpr std::size_t Piece = std::size_t{1} << 14;
 
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
 constexpr std::size_t LargePage = std::size_t{2} << 20;
-#endif
 
 // A slot's words are read and written only through these, as atomics of their own.
 std::uint64_t Read(const std::uint64_t& word) { return __atomic_load_n(&word, __ATOMIC_ACQUIRE); }
@@ -35,9 +34,50 @@ bool Claim(std::uint64_t& word, std::uint64_t& seen, std::uint64_t value) {
 
 }  // namespace
 
-void SeenSet::FreeSlots::operator()(Slot* slots) const { std::free(slots); }
+void SeenSet::FreeSlots::operator()(Slot* slots) const {
+    if (owned) std::free(slots);
+}
 
-SeenSet::Slots SeenSet::NewSlots(std::size_t count) {
+SeenSet::Region::~Region() {
+#if defined(__linux__)
+    if (mapping != nullptr) munmap(mapping, mappedBytes);
+#endif
+}
+
+SeenSet::Slot* SeenSet::Region::Take(std::size_t bytes, std::size_t capacity) {
+#if defined(__linux__)
+    if (mapping == nullptr) {
+        // Only address space until written to; a large page's worth more lets the table start
+        // on a large page's bound.
+        mappedBytes = capacity + LargePage;
+        void* memory = mmap(nullptr, mappedBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        if (memory == MAP_FAILED) return nullptr;
+        mapping = memory;
+        const auto begin = (reinterpret_cast<std::uintptr_t>(memory) + LargePage - 1) / LargePage * LargePage;
+        first = reinterpret_cast<Slot*>(begin);
+#if defined(MADV_HUGEPAGE)
+        (void)madvise(first, capacity, MADV_HUGEPAGE);  // a hint: without it only slower
+#endif
+    }
+    if (bytes + LargePage > mappedBytes) return nullptr;
+    // What lies past the earlier tables' bytes is still untouched and so zero.
+    std::memset(first, 0, std::min(bytes, used));
+    used = std::max(used, bytes);
+    return first;
+#else
+    (void)bytes;
+    (void)capacity;
+    return nullptr;
+#endif
+}
+
+SeenSet::Slots SeenSet::NewSlots(std::size_t count, int& region) {
+    if (region >= 0 && count * sizeof(Slot) >= regionBytes) {
+        // Room for the largest table the bound lets the set grow to.
+        const std::size_t capacity = (std::max(maxBytes, count * sizeof(Slot)) + LargePage - 1) / LargePage * LargePage;
+        if (Slot* memory = regions[static_cast<std::size_t>(region)].Take(count * sizeof(Slot), capacity)) return Slots(memory, FreeSlots{false});
+    }
+    region = -1;
     // Zeroed memory comes from the system untouched: a page is filled by whoever first writes
     // a key into it, not all of them by one thread while the others wait.
     void* memory = std::calloc(count, sizeof(Slot));
@@ -47,13 +87,14 @@ SeenSet::Slots SeenSet::NewSlots(std::size_t count) {
     const auto end = (reinterpret_cast<std::uintptr_t>(memory) + count * sizeof(Slot)) / LargePage * LargePage;
     if (end > begin) (void)madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);  // a hint: without it only slower
 #endif
-    return Slots(static_cast<Slot*>(memory));
+    return Slots(static_cast<Slot*>(memory), FreeSlots{true});
 }
 
-SeenSet::SeenSet(std::size_t maxBytesGiven, int threads, std::size_t initialSlots)
+SeenSet::SeenSet(std::size_t maxBytesGiven, int threads, std::size_t initialSlots, std::size_t regionTables)
     : maxBytes(maxBytesGiven),
       threadCount(threads),
-      slots(NewSlots(initialSlots)),
+      regionBytes(regionTables),
+      slots(NewSlots(initialSlots, slotsRegion)),
       slotCount(initialSlots),
       slotsAddress(reinterpret_cast<std::uintptr_t>(slots.get())) {}
 
@@ -160,8 +201,10 @@ void SeenSet::Grow(std::size_t seenSlots, int thread) {
     if (slotCount.load() == seenSlots) {
         // Shared, it grows by four at a time when it may: each growth holds every thread up.
         const std::size_t count = seenSlots * (threadCount > 1 && seenSlots * 5 * sizeof(Slot) <= maxBytes ? 4 : 2);
-        old = NewSlots(count);
+        int region = slotsRegion == 0 ? 1 : 0;
+        old = NewSlots(count, region);
         old.swap(slots);
+        slotsRegion = region;
         slotsAddress.store(reinterpret_cast<std::uintptr_t>(slots.get()), std::memory_order_relaxed);
         oldCount = seenSlots;
         slotCount.store(count, std::memory_order_relaxed);

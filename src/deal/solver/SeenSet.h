@@ -4,7 +4,9 @@
 // the table grows, and once growing would pass the memory bound a key in the window is
 // forgotten instead. A forgotten position costs only being searched again: the set never runs
 // out of memory, and "seen" is never said of a position that was not. While the table grows,
-// every thread that comes to it moves a share of the keys over instead of waiting.
+// every thread that comes to it moves a share of the keys over instead of waiting. A large
+// table takes the memory of the one before the last again (see Region), as fresh memory from
+// the system costs far more than clearing memory the process holds already.
 #include <array>
 #include <atomic>
 #include <cstddef>
@@ -18,8 +20,13 @@ namespace search {
 
 class SeenSet {
 public:
-    // `threads` callers at most, each with its own index below it.
-    SeenSet(std::size_t maxBytes, int threads, std::size_t initialSlots = std::size_t{1} << 16);
+    // Tables of this size and more live in regions: smaller ones come and go with a search too
+    // quickly for fresh memory to matter.
+    static constexpr std::size_t RegionTables = std::size_t{32} << 20;
+
+    // `threads` callers at most, each with its own index below it; tables of `regionBytes` and
+    // more reuse memory (see Region).
+    SeenSet(std::size_t maxBytes, int threads, std::size_t initialSlots = std::size_t{1} << 16, std::size_t regionBytes = RegionTables);
 
     enum class Insert { Added, Present };
     [[nodiscard]] Insert Add(const Key& key, int thread);
@@ -45,12 +52,34 @@ private:
     };
     static_assert(sizeof(Slot) == SlotBytes);
     struct FreeSlots {
+        FreeSlots() : owned(true) {}
+        explicit FreeSlots(bool heap) : owned(heap) {}
         void operator()(Slot* slots) const;
+        bool owned;  // false for a table in a Region, whose memory outlives it
     };
     using Slots = std::unique_ptr<Slot[], FreeSlots>;
+    // Address space kept for large tables, one after another. While the table grows the keys
+    // move from the old table to the new one, so each growth takes the region the old table is
+    // not in, and finds there the memory of the table before it, which it clears and reuses.
+    class Region {
+    public:
+        Region() = default;
+        Region(const Region&) = delete;
+        Region& operator=(const Region&) = delete;
+        ~Region();
+        // Null when the system gives no such space: the table then comes from the heap.
+        [[nodiscard]] Slot* Take(std::size_t bytes, std::size_t capacity);
+
+    private:
+        void* mapping = nullptr;
+        std::size_t mappedBytes = 0;
+        Slot* first = nullptr;
+        std::size_t used = 0;  // the bytes the tables so far have written into
+    };
     // A large table asks for the system's large memory pages: its look-ups land anywhere in it,
-    // and with small pages nearly every one of them would first have to find its page.
-    [[nodiscard]] static Slots NewSlots(std::size_t count);
+    // and with small pages nearly every one of them would first have to find its page. `region`
+    // is the region it is to be in, or -1; it comes back -1 when the table is not in one.
+    [[nodiscard]] Slots NewSlots(std::size_t count, int& region);
     enum class Probe { Added, Present, Full };
     [[nodiscard]] Probe TryAdd(const Key& key);
     // Adds from inside the table, leaving it for a growth and coming back.
@@ -73,6 +102,9 @@ private:
 
     const std::size_t maxBytes;
     const int threadCount;
+    const std::size_t regionBytes;
+    std::array<Region, 2> regions;
+    int slotsRegion = -1;  // the region of `slots`, or -1
     Slots slots;
     std::atomic<std::size_t> slotCount;
     // The table's address for prefetches, which read it without entering: one read while the

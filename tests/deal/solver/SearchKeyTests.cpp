@@ -1,5 +1,7 @@
 // The search's position key: kept up to date move by move, it must come out as the key of the
 // same position built afresh from the table's piles, or the seen-set would mistake positions.
+// So must the set of face-up cards kept alongside, or move generation would work from the wrong
+// cards.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -10,7 +12,7 @@
 
 namespace {
 
-TEST(SearchKey, AfterAnyLineOfMovesTheKeyIsThatOfThePositionBuiltAfresh) {
+TEST(SearchKey, AfterAnyLineOfMovesTheKeyAndFaceUpCardsAreThoseOfThePositionBuiltAfresh) {
     std::mt19937 random(7);
     int checked = 0;
     for (std::uint64_t deal = 0; deal < 12; ++deal) {
@@ -27,7 +29,9 @@ TEST(SearchKey, AfterAnyLineOfMovesTheKeyIsThatOfThePositionBuiltAfresh) {
             PlayPiles table = start;
             for (const PlayMove& move : WritePlayMoves(start, line)) ApplyPlayMove(table, move);
             const search::Key key = search::CanonicalKey(position);
-            ASSERT_EQ(key, search::CanonicalKey(search::Position::FromPiles(table))) << "deal " << deal << " step " << step;
+            const search::Position afresh = search::Position::FromPiles(table);
+            ASSERT_EQ(key, search::CanonicalKey(afresh)) << "deal " << deal << " step " << step;
+            ASSERT_EQ(position.open, afresh.open) << "deal " << deal << " step " << step;
             EXPECT_NE(key, before) << "deal " << deal << " step " << step;
             ++checked;
         }

@@ -53,6 +53,7 @@ struct GrowthCase {
     int threads;
     std::size_t maxBytes;
     bool sharedKeys;  // every thread adds every key, or each its own
+    std::size_t regionBytes = SeenSet::RegionTables;  // tables this large and more reuse memory
 };
 
 TEST(SeenSet, KeysAddedWhileTheSetGrowsUnderItsThreadsAreNeitherLostNorInvented) {
@@ -62,6 +63,7 @@ TEST(SeenSet, KeysAddedWhileTheSetGrowsUnderItsThreadsAreNeitherLostNorInvented)
         {"threads adding the same keys", 6, std::size_t{64} << 20, true},
         {"threads adding keys of their own", 6, std::size_t{64} << 20, false},
         {"threads past the memory bound", 6, std::size_t{1} << 20, false},
+        {"threads on reused memory", 6, std::size_t{64} << 20, true, 0},
     };
     for (const GrowthCase& c : cases) {
         const std::vector<Key> keys = RandomKeys(5, KeyCount);
@@ -75,7 +77,7 @@ TEST(SeenSet, KeysAddedWhileTheSetGrowsUnderItsThreadsAreNeitherLostNorInvented)
             for (std::size_t i : order) perThread[t].push_back(keys[i]);
             indexOf[t] = std::move(order);
         }
-        SeenSet seen(c.maxBytes, c.threads, 1024);
+        SeenSet seen(c.maxBytes, c.threads, 1024, c.regionBytes);
         std::vector<std::atomic<int>> news(KeyCount);
         AddFromThreads(seen, perThread, news, indexOf);
 
@@ -92,6 +94,28 @@ TEST(SeenSet, KeysAddedWhileTheSetGrowsUnderItsThreadsAreNeitherLostNorInvented)
         if (!bounded) {
             EXPECT_EQ(lost, 0) << c.name;
         }
+    }
+}
+
+// A large table takes over the memory of the table before the last; whatever that one left there
+// must be gone, or the set would fill and forget otherwise than one on fresh memory, and the
+// search would no longer be the same on every machine. So a set whose every table after the
+// first reuses memory must answer as one that never does, key by key, and grow alike.
+TEST(SeenSet, ATableOnReusedMemoryAnswersAsOneOnFreshMemory) {
+    const std::vector<Key> keys = RandomKeys(9, 60'000);
+    std::vector<Key> order;  // every key twice, the second time a while later
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        order.push_back(keys[i]);
+        if (i >= 5'000) order.push_back(keys[i - 5'000]);
+    }
+    for (const std::size_t maxBytes : {std::size_t{64} << 20, std::size_t{256} << 10}) {
+        SeenSet fresh(maxBytes, 1, 1024, SIZE_MAX);
+        SeenSet reused(maxBytes, 1, 1024, 0);
+        for (std::size_t i = 0; i < order.size(); ++i)
+            ASSERT_EQ(fresh.Add(order[i], 0), reused.Add(order[i], 0)) << "bound " << maxBytes << ", key " << i;
+        EXPECT_EQ(fresh.Bytes(), reused.Bytes()) << "bound " << maxBytes;
+        EXPECT_EQ(fresh.Forgotten(), reused.Forgotten()) << "bound " << maxBytes;
+        EXPECT_GE(reused.Bytes(), 8 * 1024 * SeenSet::SlotBytes) << "bound " << maxBytes << ": too few tables to reuse one";
     }
 }
 

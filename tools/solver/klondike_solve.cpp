@@ -33,7 +33,8 @@ options:
   --without RULE      switch one of the search's shortcuts off, to measure it or check it:
                       safe-foundation, setup-needs-use, setup-served, frozen-cards,
                       frozen-in-search, frozen-places, frozen-runs, one-empty-column,
-                      free-covers-due, up-needs-use, column-up-needs-use (repeatable)
+                      free-covers-due, up-needs-use, column-up-needs-use,
+                      talon-needs-follower (repeatable)
   --no-probes         keep to the plain move order: no walks in shuffled orders of their own, and
                       never try the deal afresh in a shuffled order along the way
   --order-seed N      shuffle the moves of equal promise by N (default 0: the plain order)
@@ -70,7 +71,8 @@ void SwitchOff(search::Pruning& pruning, std::string_view rule) {
         {"frozen-in-search", &search::Pruning::frozenInSearch},     {"frozen-places", &search::Pruning::frozenPlaces},
         {"frozen-runs", &search::Pruning::frozenRuns},
         {"one-empty-column", &search::Pruning::oneEmptyColumn},     {"free-covers-due", &search::Pruning::freeCoversDue},
-        {"up-needs-use", &search::Pruning::upNeedsUse},             {"column-up-needs-use", &search::Pruning::columnUpNeedsUse}};
+        {"up-needs-use", &search::Pruning::upNeedsUse},             {"column-up-needs-use", &search::Pruning::columnUpNeedsUse},
+        {"talon-needs-follower", &search::Pruning::talonNeedsFollower}};
     for (const auto& [name, flag] : rules)
         if (name == rule) {
             pruning.*flag = false;

@@ -32,6 +32,10 @@ struct Pruning {
     bool upNeedsUse = true;
     // ... and so is one sent up from a column where it leaves a face-up card on top.
     bool columnUpNeedsUse = true;
+    // A card is put out of the talon only when a card could then go onto it by the rules for its
+    // own moves: without one the move after it, which must put a card there, has nothing to do.
+    // So this leaves out only positions that would have no move at all.
+    bool talonNeedsFollower = true;
 };
 
 }  // namespace search

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 
 namespace search {
 namespace {
@@ -136,7 +137,11 @@ bool Serves(const Position& position, const Due& due, const SearchMove& move) {
             if (move.kind == Kind::ColumnToFoundation && move.card == due.card) return true;
             break;
         case Due::Kind::Onto: break;
-        case Due::Kind::AfterUp: return true;  // held to it once played: see UsesUp
+        case Due::Kind::AfterUp:
+            // Held to it once played (see UsesUp). A card out of the talon or down from a
+            // foundation lets no card go up, so it can use the card only by going onto `under`.
+            if (move.kind != Kind::TalonToColumn && move.kind != Kind::FoundationToColumn) return true;
+            return due.under != Due::NoUnder && position.columns[move.to].count > 0 && position.columns[move.to].Top() == due.under;
     }
     const Column& target = position.columns[move.to];
     return toColumn && target.count > 0 && target.Top() == due.card;
@@ -175,13 +180,13 @@ public:
         moves.push_back({score, {kind, static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to), static_cast<std::uint8_t>(card), sets}});
     }
 
-    // Destinations for a card in the tableau: every column that takes it.
-    template <typename Score>
-    void AddToColumns(SearchMove::Kind kind, int from, int card, int skip, Due sets, Score score) {
+    // Destinations for a card in the tableau: every column that takes it, of those `keep` keeps.
+    template <typename Score, typename Keep = bool (*)(int)>
+    void AddToColumns(SearchMove::Kind kind, int from, int card, int skip, Due sets, Score score, Keep keep = [](int) { return true; }) {
         const Targets targets = TargetsOf(card, skip);
         for (int i = 0; i < targets.count; ++i) {
             const int b = targets.columns[static_cast<std::size_t>(i)];
-            Add(score(position.columns[static_cast<std::size_t>(b)].count == 0), kind, from, b, card, sets);
+            if (keep(b)) Add(score(position.columns[static_cast<std::size_t>(b)].count == 0), kind, from, b, card, sets);
         }
     }
 
@@ -252,6 +257,11 @@ public:
     // foundation, or from the talon when it would be of use there.
     [[nodiscard]] bool KingWaits() const { return (kingsForEmpty & WorthPlacing()) != 0; }
 
+    // The cards whose placing onto another could serve a purpose: column cards, foundation
+    // cards (which may also come down to let the cards under them follow), and talon cards that
+    // are useful bases themselves.
+    [[nodiscard]] std::uint64_t WorthPlacing() const { return open | foundationTops | (position.talon & usefulBases); }
+
     // The lists are short: an insertion sort, stable, beats the library's.
     void Write(const Due& due, std::vector<SearchMove>& out) {
         for (std::size_t i = 1; i < moves.size(); ++i) {
@@ -267,6 +277,8 @@ public:
     // The cards whose moves are worth generating: when a move is due, only those that may do it.
     [[nodiscard]] bool Considers(int card) const { return (considered & Bit(card)) != 0; }
     std::uint64_t considered = ~std::uint64_t{0};
+    // ... and of those, the cards worth putting out of the talon or down from a foundation
+    std::uint64_t placed = ~std::uint64_t{0};
 
     const Position& position;
     const Pruning& pruning;
@@ -289,11 +301,6 @@ private:
     static std::uint64_t MoveCode(SearchMove::Kind kind, int to, int card) {
         return (static_cast<std::uint64_t>(kind) << 16 | static_cast<std::uint64_t>(to) << 8 | static_cast<std::uint64_t>(card)) * 0x9e3779b97f4a7c15ULL;
     }
-
-    // The cards whose placing onto another could serve a purpose: column cards, foundation
-    // cards (which may also come down to let the cards under them follow), and talon cards that
-    // are useful bases themselves.
-    [[nodiscard]] std::uint64_t WorthPlacing() const { return open | foundationTops | (position.talon & usefulBases); }
 
     // A card brought out of the talon or down from a foundation helps only as a base for a
     // card worth placing, and a talon card is worth placing when it is such a base: each round
@@ -349,12 +356,35 @@ private:
 // early finds many wins sooner, though: the search's probes in other orders leave that to the
 // move order (see DealSearch.cpp).
 
+// A run moved from card `j` of column `a` on: its score and what it sets, or nothing when the
+// rules leave it out. `kingWaits` says whether a King could use the column it would empty.
+struct RunMove {
+    int score = 10;
+    Due sets{};
+};
+
+std::optional<RunMove> RunMoveFrom(const MoveList& list, int a, int j, bool kingWaits) {
+    const Column& column = list.position.columns[static_cast<std::size_t>(a)];
+    const bool needUse = list.pruning.setupNeedsUse;
+    const int hidden = column.hidden;
+    if (needUse && j == 0 && CardRankOf(column.cards[0]) == 12) return std::nullopt;  // a King at the bottom gains nothing by moving
+    if (j == hidden) {
+        if (hidden > 0) return RunMove{90 + hidden, {}};
+        if (needUse && !kingWaits) return std::nullopt;  // an empty column serves only a King
+        return RunMove{40, {Due::Kind::KingToEmpty, 0}};
+    }
+    const int card = column.cards[static_cast<std::size_t>(j)];
+    const int under = column.cards[static_cast<std::size_t>(j - 1)];
+    const bool up = list.FitsFoundation(under);
+    if (needUse && !up && !list.CanHold(under, card)) return std::nullopt;
+    return RunMove{up ? 45 : 10, {Due::Kind::OntoOrUp, static_cast<std::uint8_t>(under)}};
+}
+
 // Turning a hidden card comes first, the more hidden cards behind it the better; then
 // foundation moves and moves that empty a column; shuffles of face-up cards come last.
 void AddColumnMoves(MoveList& list, int a) {
     const Column& column = list.position.columns[static_cast<std::size_t>(a)];
     if (column.count == 0) return;
-    const bool needUse = list.pruning.setupNeedsUse;
     const int hidden = column.hidden;
     const int top = column.Top();
     if (list.FitsFoundation(top) && list.Considers(top)) {
@@ -367,29 +397,50 @@ void AddColumnMoves(MoveList& list, int a) {
     }
     for (int j = hidden; j < column.count; ++j) {
         const int card = column.cards[static_cast<std::size_t>(j)];
-        if (!list.Considers(card) || (list.placeable & Bit(card)) == 0) continue;
-        if (needUse && j == 0 && CardRankOf(card) == 12) continue;  // a King at the bottom gains nothing by moving
-        if (!list.SomeColumnTakes(card, a)) continue;
-        int score = 10;
-        Due sets{};
-        if (j == hidden) {
-            if (hidden == 0) {
-                if (needUse && !list.KingWaits()) continue;  // an empty column serves only a King
-                sets = {Due::Kind::KingToEmpty, 0};
-            }
-            score = hidden > 0 ? 90 + hidden : 40;
-        } else {
-            const int under = column.cards[static_cast<std::size_t>(j - 1)];
-            const bool up = list.FitsFoundation(under);
-            if (needUse && !up && !list.CanHold(under, card)) continue;
-            if (up) score = 45;
-            sets = {Due::Kind::OntoOrUp, static_cast<std::uint8_t>(under)};
-        }
-        list.AddToColumns(SearchMove::Kind::ColumnToColumn, a, card, a, sets, [score](bool toEmpty) { return toEmpty ? score - 2 : score; });
+        if (!list.Considers(card) || (list.placeable & Bit(card)) == 0 || !list.SomeColumnTakes(card, a)) continue;
+        const std::optional<RunMove> run = RunMoveFrom(list, a, j, list.KingWaits());
+        if (!run) continue;
+        const int score = run->score;
+        list.AddToColumns(SearchMove::Kind::ColumnToColumn, a, card, a, run->sets, [score](bool toEmpty) { return toEmpty ? score - 2 : score; });
     }
 }
 
+// Whether the card on top of a foundation may come down: a card the safe rule would send
+// straight back is never worth taking down.
+bool MayComeDown(const MoveList& list, int card, int height) {
+    if (list.pruning.safeFoundationMoves && list.position.IsNeededByNone(card)) return false;
+    return !list.pruning.setupNeedsUse || list.MayServeDown(card, height);
+}
+
+// Whether the face-up `card` of a column other than `b` could move, by the rules for a run's
+// moves, once a column takes it.
+bool FaceUpCardCouldMove(const MoveList& list, int card, int b, bool kingWaits) {
+    for (int a = 0; a < 7; ++a) {
+        const Column& column = list.position.columns[static_cast<std::size_t>(a)];
+        for (int j = column.hidden; j < column.count; ++j)
+            if (column.cards[static_cast<std::size_t>(j)] == card) return a != b && RunMoveFrom(list, a, j, kingWaits).has_value();
+    }
+    return false;
+}
+
+// Whether, once `card` is put out of the talon onto column `b`, some move would put a card onto
+// it, as the move after it must: most cards that could lie on it cannot move there by the rules
+// for their own moves, and the position would be a dead end. The cards that may then go onto it
+// are what they are now, but for the column it lies in and a King no longer waiting for an empty
+// column. A card of the talon that could go onto it counts without asking the same of it.
+bool SomeCardWouldFollow(const MoveList& list, int card, int b) {
+    const bool kingWaits = (list.kingsForEmpty & ~Bit(card) & list.WorthPlacing()) != 0;
+    for (std::uint64_t bits = Holders(card); bits != 0; bits &= bits - 1) {
+        const int holder = std::countr_zero(bits);
+        if ((list.position.talon & Bit(holder)) != 0 && (!list.pruning.setupNeedsUse || list.IsUsefulBase(holder))) return true;
+        if ((list.foundationTops & Bit(holder)) != 0 && MayComeDown(list, holder, CardRankOf(holder) + 1)) return true;
+        if ((list.open & Bit(holder)) != 0 && FaceUpCardCouldMove(list, holder, b, kingWaits)) return true;
+    }
+    return false;
+}
+
 void AddTalonMoves(MoveList& list) {
+    const bool followed = list.pruning.talonNeedsFollower && list.pruning.setupServedAtOnce;
     std::uint64_t cards = list.position.talon & list.considered;
     if (list.pruning.setupNeedsUse) cards &= list.nextUp | list.usefulBases;  // no other one has a move
     for (std::uint64_t bits = cards; bits != 0; bits &= bits - 1) {
@@ -397,22 +448,20 @@ void AddTalonMoves(MoveList& list) {
         if (list.FitsFoundation(card))
             list.Add(55, SearchMove::Kind::TalonToFoundation, 0, 0, card,
                      list.pruning.upNeedsUse ? Due{Due::Kind::AfterUp, static_cast<std::uint8_t>(card)} : Due{});
-        if (list.pruning.setupNeedsUse && !list.IsUsefulBase(card)) continue;
+        if ((list.placed & Bit(card)) == 0 || (list.pruning.setupNeedsUse && !list.IsUsefulBase(card))) continue;
         const int score = 30;
-        list.AddToColumns(SearchMove::Kind::TalonToColumn, 0, card, -1, {Due::Kind::Onto, static_cast<std::uint8_t>(card)},
-                          [score](bool toEmpty) { return toEmpty ? score - 5 : score; });
+        list.AddToColumns(
+            SearchMove::Kind::TalonToColumn, 0, card, -1, {Due::Kind::Onto, static_cast<std::uint8_t>(card)},
+            [score](bool toEmpty) { return toEmpty ? score - 5 : score; }, [&list, card, followed](int b) { return !followed || SomeCardWouldFollow(list, card, b); });
     }
 }
 
-// A card the safe rule would send straight back is never worth taking down.
 void AddFoundationMoves(MoveList& list) {
     for (int suit = 0; suit < 4; ++suit) {
         const int height = list.position.found[static_cast<std::size_t>(suit)];
         if (height == 0) continue;
         const int card = suit * 13 + height - 1;
-        if (!list.Considers(card)) continue;
-        if (list.pruning.safeFoundationMoves && list.position.IsNeededByNone(card)) continue;
-        if (list.pruning.setupNeedsUse && !list.MayServeDown(card, height)) continue;
+        if (!list.Considers(card) || (list.placed & Bit(card)) == 0 || !MayComeDown(list, card, height)) continue;
         const int score = list.LetsUncover(card) ? 75 : 5;
         list.AddToColumns(SearchMove::Kind::FoundationToColumn, suit, card, -1, {}, [score](bool) { return score; });
     }
@@ -616,6 +665,7 @@ void GenerateMoves(const Position& position, const Due& due, const Pruning& prun
     MoveList list(position, pruning, orderSeed);
     const Due asked = Honoured(pruning, due) ? due : Due{};
     list.considered = CardsThatServe(asked);
+    if (asked.kind == Due::Kind::AfterUp) list.placed = asked.under == Due::NoUnder ? 0 : Holders(asked.under);
     for (int a = 0; a < 7; ++a) AddColumnMoves(list, a);
     AddTalonMoves(list);
     AddFoundationMoves(list);

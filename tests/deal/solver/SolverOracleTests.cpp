@@ -27,7 +27,8 @@ const std::vector<Rule>& Rules() {
                                             {"one empty column", &search::Pruning::oneEmptyColumn},
                                             {"free covers due", &search::Pruning::freeCoversDue},
                                             {"up needs use", &search::Pruning::upNeedsUse},
-                                            {"column up needs use", &search::Pruning::columnUpNeedsUse}};
+                                            {"column up needs use", &search::Pruning::columnUpNeedsUse},
+                                            {"talon needs follower", &search::Pruning::talonNeedsFollower}};
     return rules;
 }
 

@@ -160,7 +160,10 @@ public:
         }
         const Key key = SeenKey(start, {});
         (void)shared.seen.Add(key, index);
-        if (auto verdict = Push(start, {}, key, 0)) {
+        Frame root;
+        root.position = start;
+        frames.push_back(root);
+        if (auto verdict = Push({}, key, 0)) {
             shared.End(*verdict, *verdict == Result::Type::SOLVED ? &line : nullptr);
             frames.clear();
             return false;
@@ -232,12 +235,19 @@ private:
         return false;
     }
 
-    // Enters a position: of its moves, those that lead to a new position are kept to be tried,
-    // and a win among them ends the search. All of them are marked seen at once, so that their
-    // places in the seen-set are fetched from memory together.
-    std::optional<Result::Type> Push(const Position& position, const Due& due, const Key& key, std::size_t lineBegin) {
+    // Enters the position of the top frame, set there already: of its moves, those that lead to a
+    // new position are kept to be tried, and a win among them ends the search. All of them are
+    // marked seen at once, so that their places in the seen-set are fetched from memory together.
+    std::optional<Result::Type> Push(const Due& due, const Key& key, std::size_t lineBegin) {
         const std::size_t begin = moves.size();
-        frames.push_back({position, due, key, begin, begin, lineBegin, line.size(), false});
+        Frame& frame = frames.back();
+        frame.due = due;
+        frame.key = key;
+        frame.movesBegin = frame.next = begin;
+        frame.lineBegin = lineBegin;
+        frame.lineEnd = line.size();
+        frame.hadChild = false;
+        const Position& position = frame.position;
         if (static_cast<int>(frames.size()) > stats.maxDepth) stats.maxDepth = static_cast<int>(frames.size());
         GenerateMoves(position, due, shared.limits.pruning, moves, order);
         keys.clear();
@@ -313,14 +323,17 @@ private:
         }
         const SearchMove move = moves[frames[top].next++];
         if (shared.threads > 1 && shared.Hungry()) HandOver();
-        Position child = frames[top].position;
+        // The child is played where its frame will be, from a copy of its parent.
+        frames.push_back(frames[top]);
+        Position& child = frames.back().position;
         const std::size_t lineBegin = line.size();
         const Due due = Play(child, move);
         if (ShutsItself(frames[top].position, move, child)) {
+            frames.pop_back();
             CutBack(line, lineBegin);
             return std::nullopt;
         }
-        return Push(child, due, SeenKey(child, due), lineBegin);
+        return Push(due, SeenKey(child, due), lineBegin);
     }
 
     // The move led to a position with cards that can never move. Only two kinds of move are

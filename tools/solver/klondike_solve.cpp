@@ -35,8 +35,9 @@ options:
                       frozen-in-search, frozen-places, frozen-runs, one-empty-column,
                       free-covers-due, up-needs-use, column-up-needs-use,
                       talon-needs-follower (repeatable)
-  --no-probes         keep to the plain move order: no walks in shuffled orders of their own, and
-                      never try the deal afresh in a shuffled order along the way
+  --no-probes         keep to the plain move order: no walks in shuffled orders of their own,
+                      never try the deal afresh in a shuffled order along the way, and no beam
+                      of the most promising positions looking for a win
   --order-seed N      shuffle the moves of equal promise by N (default 0: the plain order)
   --print             print each deal's table instead of solving it
   --draw-close        draw each deal's hidden cards off to the stock, printing every step

@@ -18,7 +18,7 @@ struct SolveLimits {
     std::uint64_t maxNodes = UINT64_MAX;  // TIMEOUT after this many nodes, the same on every machine
     const std::atomic<bool>* stop = nullptr;  // TERMINATED once it is set
     search::Pruning pruning;                   // all on but in the tests that check each one
-    bool probes = true;                        // other orders of equal moves tried along the way
+    bool probes = true;                        // other orders of equal moves, and a beam, tried along the way
     std::uint64_t orderSeed = 0;               // nonzero: moves of equal promise in a shuffled order
 };
 

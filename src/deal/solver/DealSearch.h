@@ -33,7 +33,8 @@ struct Limits {
     // Moves of equal promise are tried in an order shuffled by this, unless it is zero.
     std::uint64_t orderSeed = 0;
     // Moves of equal promise are tried in other orders along the way: by walks that set out in
-    // orders of their own, and now and then by the search tried afresh (see Probes in the .cpp).
+    // orders of their own, and now and then by the search tried afresh; and once, a beam of
+    // the most promising positions looks for a win (see Probes in the .cpp).
     bool probes = true;
 };
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <thread>
 
+#include "deal/solver/BeamProbe.h"
 #include "deal/solver/Deadlock.h"
 #include "deal/solver/SeenSet.h"
 
@@ -460,6 +461,11 @@ public:
         const std::uint64_t spent = shared.nodes.load();
         if (spent < next || shared.over.load()) return;
         next = spent * 2;
+        if (!beamed && spent >= BeamAt) {
+            beamed = true;
+            RunBeam(shared, spent);
+            if (shared.over.load()) return;
+        }
         const Limits& main = shared.limits;
         Limits limits = main;
         limits.threads = 1;
@@ -487,7 +493,26 @@ public:
     Stats stats;  // nodes of all probes, the memory of the largest
 
 private:
+    // Once, when the search has gone on for a while: the most promising positions of each depth
+    // taken further (see BeamProbe.h), with half the nodes spent. It finds some wins that the
+    // depth-first search, in any order of equal moves, meets only after tens of millions.
+    void RunBeam(Shared& shared, std::uint64_t spent) {
+        const Limits& main = shared.limits;
+        BeamLimits limits;
+        limits.maxNodes = std::min(spent / 2, main.maxNodes - std::min(main.maxNodes, spent));
+        limits.maxBytes = main.maxBytes / 16;
+        if (shared.threads > 1) limits.stop = &shared.probeOff;
+        limits.deadline = shared.started + std::chrono::milliseconds(main.timeoutMs);
+        std::uint64_t nodes = 0;
+        std::optional<std::vector<SearchMove>> line = BeamWin(start, main.pruning, limits, nodes);
+        shared.nodes.fetch_add(nodes);
+        stats.nodes += nodes;
+        if (line) shared.End(Result::Type::SOLVED, &*line);
+    }
+
     static constexpr std::uint64_t First = 16384;
+    static constexpr std::uint64_t BeamAt = std::uint64_t{1} << 19;
+    bool beamed = false;
     const Position start;
     std::uint64_t next = First;
     std::uint64_t tried = 0;

@@ -279,6 +279,10 @@ public:
     std::uint64_t considered = ~std::uint64_t{0};
     // ... and of those, the cards worth putting out of the talon or down from a foundation
     std::uint64_t placed = ~std::uint64_t{0};
+    // After a card went up, the move after must use it (see UsesUp): a run moved between
+    // columns does only by going onto `usedUnder`, or by uncovering a card safe to send up.
+    bool owesUse = false;
+    int usedUnder = Due::NoUnder;
 
     const Position& position;
     const Pruning& pruning;
@@ -401,7 +405,12 @@ void AddColumnMoves(MoveList& list, int a) {
         const std::optional<RunMove> run = RunMoveFrom(list, a, j, list.KingWaits());
         if (!run) continue;
         const int score = run->score;
-        list.AddToColumns(SearchMove::Kind::ColumnToColumn, a, card, a, run->sets, [score](bool toEmpty) { return toEmpty ? score - 2 : score; });
+        const bool usesAnywhere = !list.owesUse || (j > 0 && list.position.IsSafeToCollect(column.cards[static_cast<std::size_t>(j - 1)]));
+        list.AddToColumns(SearchMove::Kind::ColumnToColumn, a, card, a, run->sets, [score](bool toEmpty) { return toEmpty ? score - 2 : score; },
+                          [&list, usesAnywhere](int b) {
+                              const Column& target = list.position.columns[static_cast<std::size_t>(b)];
+                              return usesAnywhere || (target.count > 0 && target.Top() == list.usedUnder);
+                          });
     }
 }
 
@@ -665,7 +674,11 @@ void GenerateMoves(const Position& position, const Due& due, const Pruning& prun
     MoveList list(position, pruning, orderSeed);
     const Due asked = Honoured(pruning, due) ? due : Due{};
     list.considered = CardsThatServe(asked);
-    if (asked.kind == Due::Kind::AfterUp) list.placed = asked.under == Due::NoUnder ? 0 : Holders(asked.under);
+    if (asked.kind == Due::Kind::AfterUp) {
+        list.placed = asked.under == Due::NoUnder ? 0 : Holders(asked.under);
+        list.owesUse = true;
+        list.usedUnder = asked.under;
+    }
     for (int a = 0; a < 7; ++a) AddColumnMoves(list, a);
     AddTalonMoves(list);
     AddFoundationMoves(list);

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "deal/solver/AutoSolve.h"
+#include "deal/solver/BeamProbe.h"
 #include "deal/solver/Solver.h"
 #include "deal/solver/PilesFixture.h"
 
@@ -115,6 +116,31 @@ TEST(SolverSearch, OtherOrdersOfEqualMovesFindAWinThePlainOrderMisses) {
     ASSERT_EQ(outcome.verdict, Result::Type::SOLVED);
     EXPECT_TRUE(fixture::Replay(start, fixture::Texts(outcome.moves)).IsWon());
     EXPECT_LE(outcome.stats.nodes, Quick().maxNodes);
+}
+
+// The depth-first search meets this deal's win only after some fifty million nodes, and no other
+// order of equal moves tried finds it within millions; a beam of the most promising positions of
+// each depth finds it at once, and the search runs one when a deal has taken a while.
+TEST(SolverSearch, ABeamOfTheMostPromisingPositionsFindsAWinDepthFirstMeetsLate) {
+    const PlayPiles start = PlayPiles::FromDealCode("lXIScbpCWkJYiyNOrfmLqUgAwQoGzDjuaPEhTvKZseBdnFxRtMHV");
+    SolveLimits depthFirst = Quick();
+    depthFirst.maxNodes = 1'000'000;
+    depthFirst.probes = false;
+    ASSERT_EQ(SolvePiles(start, depthFirst).verdict, Result::Type::TIMEOUT) << "the depth-first search no longer misses it";
+    search::BeamLimits beam;
+    beam.maxNodes = 200'000;
+    std::uint64_t nodes = 0;
+    const auto line = search::BeamWin(search::Position::FromPiles(start), {}, beam, nodes);
+    ASSERT_TRUE(line.has_value());
+    EXPECT_LE(nodes, beam.maxNodes);
+    EXPECT_TRUE(fixture::Replay(start, fixture::Texts(WritePlayMoves(start, *line))).IsWon());
+    SolveLimits whole = depthFirst;
+    whole.probes = true;
+    const SolveOutcome outcome = SolvePiles(start, whole);
+    ASSERT_EQ(outcome.verdict, Result::Type::SOLVED);
+    EXPECT_TRUE(fixture::Replay(start, fixture::Texts(outcome.moves)).IsWon());
+    // A beam proves nothing: of a lost position it only says it found no win.
+    EXPECT_FALSE(search::BeamWin(search::Position::FromPiles(fixture::DeadEnd()), {}, beam, nodes).has_value());
 }
 
 TEST(SolverSearch, HandMadePositionsGetTheirVerdicts) {

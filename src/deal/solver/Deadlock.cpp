@@ -56,18 +56,21 @@ Candidates FindCandidates(const Position& position, bool runs) {
         std::uint64_t below = 0;
         for (int i = 0; i < column.count; ++i) {
             const int card = column.cards[static_cast<std::size_t>(i)];
-            const bool heads = i > 0 && i <= column.hidden;
-            const bool onRun = i > 0 && i > column.hidden;
-            if ((Bit(card) & Aces) == 0 && (heads || (runs && (onRun || i == 0)))) {
-                found.cards |= Bit(card);
+            const bool onRun = i > column.hidden;  // and so not the bottom card
+            // With runs every card is one (the Aces are left out below), and only then may a
+            // face-up card on a face-up one be.
+            if (runs || (i > 0 && !onRun)) {
                 found.under[static_cast<std::size_t>(card)] = below;
                 found.restsOn[static_cast<std::size_t>(card)] = onRun ? column.cards[static_cast<std::size_t>(i - 1)] : -1;
+                found.cards |= Bit(card);
                 if (onRun) found.onRuns |= Bit(card);
             }
             below |= Bit(card);
         }
         found.inColumns |= below;
     }
+    found.cards &= ~Aces;
+    found.onRuns &= ~Aces;
     for (int suit = 0; suit < 4; ++suit)
         found.notUp |= Suit(suit) & ~((Bit(suit * 13 + position.found[static_cast<std::size_t>(suit)]) - 1));
     return found;

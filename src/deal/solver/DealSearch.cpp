@@ -495,16 +495,20 @@ public:
 private:
     // Once, when the search has gone on for a while: the most promising positions of each depth
     // taken further (see BeamProbe.h), with half the nodes spent. It finds some wins that the
-    // depth-first search, in any order of equal moves, meets only after tens of millions.
+    // depth-first search, in any order of equal moves, meets only after tens of millions. Like
+    // the probes it lets cards go up without an immediate use, which brings many wins sooner.
     void RunBeam(Shared& shared, std::uint64_t spent) {
         const Limits& main = shared.limits;
+        Pruning pruning = main.pruning;
+        pruning.upNeedsUse = false;
+        pruning.columnUpNeedsUse = false;
         BeamLimits limits;
         limits.maxNodes = std::min(spent / 2, main.maxNodes - std::min(main.maxNodes, spent));
         limits.maxBytes = main.maxBytes / 16;
         if (shared.threads > 1) limits.stop = &shared.probeOff;
         limits.deadline = shared.started + std::chrono::milliseconds(main.timeoutMs);
         std::uint64_t nodes = 0;
-        std::optional<std::vector<SearchMove>> line = BeamWin(start, main.pruning, limits, nodes);
+        std::optional<std::vector<SearchMove>> line = BeamWin(start, pruning, limits, nodes);
         shared.nodes.fetch_add(nodes);
         stats.nodes += nodes;
         if (line) shared.End(Result::Type::SOLVED, &*line);

@@ -118,29 +118,36 @@ TEST(SolverSearch, OtherOrdersOfEqualMovesFindAWinThePlainOrderMisses) {
     EXPECT_LE(outcome.stats.nodes, Quick().maxNodes);
 }
 
-// The depth-first search meets this deal's win only after some fifty million nodes, and no other
-// order of equal moves tried finds it within millions; a beam of the most promising positions of
-// each depth finds it at once, and the search runs one when a deal has taken a while.
-TEST(SolverSearch, ABeamOfTheMostPromisingPositionsFindsAWinDepthFirstMeetsLate) {
-    const PlayPiles start = PlayPiles::FromDealCode("lXIScbpCWkJYiyNOrfmLqUgAwQoGzDjuaPEhTvKZseBdnFxRtMHV");
-    SolveLimits depthFirst = Quick();
-    depthFirst.maxNodes = 1'000'000;
-    depthFirst.probes = false;
-    ASSERT_EQ(SolvePiles(start, depthFirst).verdict, Result::Type::TIMEOUT) << "the depth-first search no longer misses it";
+// The depth-first search meets these deals' wins only after millions of nodes (the second after
+// fifty million), and no other order of equal moves tried finds them sooner; a beam of the most
+// promising positions of each depth, cards let up without an immediate use, finds them at once,
+// and the search runs one when a deal has taken a while.
+TEST(SolverSearch, ABeamOfTheMostPromisingPositionsFindsWinsDepthFirstMeetsLate) {
+    search::Pruning upAnyTime;
+    upAnyTime.upNeedsUse = false;
+    upAnyTime.columnUpNeedsUse = false;
     search::BeamLimits beam;
     beam.maxNodes = 200'000;
-    std::uint64_t nodes = 0;
-    const auto line = search::BeamWin(search::Position::FromPiles(start), {}, beam, nodes);
-    ASSERT_TRUE(line.has_value());
-    EXPECT_LE(nodes, beam.maxNodes);
-    EXPECT_TRUE(fixture::Replay(start, fixture::Texts(WritePlayMoves(start, *line))).IsWon());
-    SolveLimits whole = depthFirst;
-    whole.probes = true;
-    const SolveOutcome outcome = SolvePiles(start, whole);
-    ASSERT_EQ(outcome.verdict, Result::Type::SOLVED);
-    EXPECT_TRUE(fixture::Replay(start, fixture::Texts(outcome.moves)).IsWon());
+    for (const char* code : {"peaGzlgjIuqKoYBVTdLAivnXxJswhFrNUbQZMPRctSyCfEkWOHmD", "lXIScbpCWkJYiyNOrfmLqUgAwQoGzDjuaPEhTvKZseBdnFxRtMHV"}) {
+        const PlayPiles start = PlayPiles::FromDealCode(code);
+        SolveLimits depthFirst = Quick();
+        depthFirst.maxNodes = 1'000'000;
+        depthFirst.probes = false;
+        ASSERT_EQ(SolvePiles(start, depthFirst).verdict, Result::Type::TIMEOUT) << code << ": the depth-first search no longer misses it";
+        std::uint64_t nodes = 0;
+        const auto line = search::BeamWin(search::Position::FromPiles(start), upAnyTime, beam, nodes);
+        ASSERT_TRUE(line.has_value()) << code;
+        EXPECT_LE(nodes, beam.maxNodes) << code;
+        EXPECT_TRUE(fixture::Replay(start, fixture::Texts(WritePlayMoves(start, *line))).IsWon()) << code;
+        SolveLimits whole = depthFirst;
+        whole.probes = true;
+        const SolveOutcome outcome = SolvePiles(start, whole);
+        ASSERT_EQ(outcome.verdict, Result::Type::SOLVED) << code;
+        EXPECT_TRUE(fixture::Replay(start, fixture::Texts(outcome.moves)).IsWon()) << code;
+    }
     // A beam proves nothing: of a lost position it only says it found no win.
-    EXPECT_FALSE(search::BeamWin(search::Position::FromPiles(fixture::DeadEnd()), {}, beam, nodes).has_value());
+    std::uint64_t nodes = 0;
+    EXPECT_FALSE(search::BeamWin(search::Position::FromPiles(fixture::DeadEnd()), upAnyTime, beam, nodes).has_value());
 }
 
 TEST(SolverSearch, HandMadePositionsGetTheirVerdicts) {

@@ -30,7 +30,15 @@ struct KeyTables {
                 for (auto& value : slot) value = next();
         for (auto& half : foundation)
             for (auto& value : half) value = next();
+        for (std::size_t h = 0; h < 2; ++h)
+            for (std::size_t i = 0; i + 1 < 56; ++i) raise[i][h] = foundation[h][i] ^ foundation[h][i + 1];
+        for (std::size_t suit = 0; suit < 4; ++suit)
+            for (std::size_t h = 0; h < 2; ++h) emptyFoundations[h] ^= foundation[h][suit * 14];
     }
+    // What one more card on a foundation of that height changes in its share of the key.
+    std::array<std::array<std::uint64_t, 2>, 56> raise{};
+    // The foundations' share of the key while all four are empty.
+    std::array<std::uint64_t, 2> emptyFoundations{};
 };
 
 constexpr KeyTables Tables{};
@@ -48,6 +56,20 @@ void AddKey(Column& column, const std::array<std::uint64_t, 2>& value) {
 void SubtractKey(Column& column, const std::array<std::uint64_t, 2>& value) {
     column.key[0] -= value[0];
     column.key[1] -= value[1];
+}
+
+// Keeps the foundations' share of the key with the height it changes: keying a node then looks
+// nothing up.
+void Raise(Position& position, int suit) {
+    const auto& change = Tables.raise[static_cast<std::size_t>(suit * 14 + position.found[static_cast<std::size_t>(suit)]++)];
+    position.foundKey[0] ^= change[0];
+    position.foundKey[1] ^= change[1];
+}
+
+void Lower(Position& position, int suit) {
+    const auto& change = Tables.raise[static_cast<std::size_t>(suit * 14 + --position.found[static_cast<std::size_t>(suit)])];
+    position.foundKey[0] ^= change[0];
+    position.foundKey[1] ^= change[1];
 }
 
 void Reveal(Column& column, std::uint64_t& open) {
@@ -493,7 +515,7 @@ Position Position::FromPiles(const PlayPiles& piles) {
         AddMixed(position, column);
     }
     for (const auto& pile : piles.foundations)
-        if (!pile.empty()) position.found[static_cast<std::size_t>(CardSuitOf(pile.front()))] = static_cast<std::uint8_t>(pile.size());
+        for (std::size_t i = 0; i < pile.size(); ++i) Raise(position, CardSuitOf(pile.front()));
     for (int card : piles.stock) position.talon |= Bit(card);
     for (int card : piles.waste) position.talon |= Bit(card);
     return position;
@@ -538,7 +560,7 @@ void Position::Apply(const SearchMove& move) {
             return;
         case SearchMove::Kind::TalonToFoundation:
             talon &= ~Bit(card);
-            ++found[static_cast<std::size_t>(CardSuitOf(card))];
+            Raise(*this, CardSuitOf(card));
             return;
         case SearchMove::Kind::ColumnToFoundation: {
             Column& column = columns[move.from];
@@ -546,11 +568,11 @@ void Position::Apply(const SearchMove& move) {
             CutTo(column, column.count - 1, open);
             AddMixed(*this, column);
             open &= ~Bit(card);
-            ++found[static_cast<std::size_t>(CardSuitOf(card))];
+            Raise(*this, CardSuitOf(card));
             return;
         }
         case SearchMove::Kind::FoundationToColumn:
-            --found[move.from];
+            Lower(*this, move.from);
             SubtractMixed(*this, columns[move.to]);
             Push(columns[move.to], card, open);
             AddMixed(*this, columns[move.to]);
@@ -572,12 +594,7 @@ void Position::Apply(const SearchMove& move) {
 }
 
 Key CanonicalKey(const Position& position) {
-    const KeyTables& t = Tables;
-    Key key{position.mixed[0], position.mixed[1]};
-    for (std::size_t suit = 0; suit < 4; ++suit) {
-        key.a ^= t.foundation[0][suit * 14 + position.found[suit]];
-        key.b ^= t.foundation[1][suit * 14 + position.found[suit]];
-    }
+    Key key{position.mixed[0] ^ Tables.emptyFoundations[0] ^ position.foundKey[0], position.mixed[1] ^ Tables.emptyFoundations[1] ^ position.foundKey[1]};
     if (key.b == 0) key.b = 1;  // zero marks an empty slot of the seen-set
     return key;
 }

@@ -63,6 +63,9 @@ struct Position {
     // The columns' shares of the key mixed and summed, kept up to date by Apply: a move changes
     // one or two columns, and keying the position then mixes none.
     std::array<std::uint64_t, 2> mixed{};
+    // How the foundations' share of the key differs from theirs when empty, kept up to date by
+    // Apply.
+    std::array<std::uint64_t, 2> foundKey{};
 
     // Throws std::invalid_argument (through PlayPiles::Validate) for an impossible position. A
     // column whose top card lies face down has it turned up, as the table does.

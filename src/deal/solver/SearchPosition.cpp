@@ -601,22 +601,27 @@ Key CanonicalKey(const Position& position) {
 
 namespace {
 
+// Whether the next card of a suit at `height` is safe: `other` is the lower foundation of the
+// other colour, `partner` the other suit of its own colour. An empty foundation's Ace passes
+// both, as no height is below zero.
+std::uint64_t NextIfSafe(int suit, int height, int other, int partner) {
+    const bool safe = height < 13 && other >= height && partner >= height - 1;
+    return std::uint64_t{safe} << (suit * 13 + height);
+}
+
 // The next card of each suit, where it is safe to send up (IsNeededByNone), all four at once:
 // a card of one colour needs both suits of the other colour at its rank, and the other suit of
-// its own colour a rank below.
+// its own colour a rank below. Written out suit by suit, without branches: it is asked after
+// every move.
 std::uint64_t SafeNextCards(const Position& position) {
-    const auto& h = position.found;
-    const int lowestBlack = std::min(h[0], h[3]);
-    const int lowestRed = std::min(h[1], h[2]);
-    std::uint64_t safe = 0;
-    for (int suit = 0; suit < 4; ++suit) {
-        const int height = h[static_cast<std::size_t>(suit)];
-        const bool red = suit == 1 || suit == 2;
-        const int other = red ? lowestBlack : lowestRed;
-        if (height < 13 && (height == 0 || (other >= height && h[static_cast<std::size_t>(3 - suit)] >= height - 1)))
-            safe |= Bit(suit * 13 + height);
-    }
-    return safe;
+    const int clubs = position.found[0];
+    const int hearts = position.found[1];
+    const int diamonds = position.found[2];
+    const int spades = position.found[3];
+    const int lowestBlack = std::min(clubs, spades);
+    const int lowestRed = std::min(hearts, diamonds);
+    return NextIfSafe(0, clubs, lowestRed, spades) | NextIfSafe(1, hearts, lowestBlack, diamonds) | NextIfSafe(2, diamonds, lowestBlack, hearts) |
+           NextIfSafe(3, spades, lowestRed, clubs);
 }
 
 }  // namespace

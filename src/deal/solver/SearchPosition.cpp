@@ -421,9 +421,12 @@ void AddColumnMoves(MoveList& list, int a) {
         list.Add(column.count - 1 == hidden && hidden > 0 ? 100 + hidden : column.count == 1 ? 60 : 50,
                  SearchMove::Kind::ColumnToFoundation, a, 0, top, sets);
     }
-    for (int j = hidden; j < column.count; ++j) {
+    // Held in locals: adding a move writes memory the compiler cannot tell from the list's.
+    const std::uint64_t worthMoving = list.considered & list.placeable;
+    const int count = column.count;
+    for (int j = hidden; j < count; ++j) {
         const int card = column.cards[static_cast<std::size_t>(j)];
-        if (!list.Considers(card) || (list.placeable & Bit(card)) == 0 || !list.SomeColumnTakes(card, a)) continue;
+        if ((worthMoving & Bit(card)) == 0 || !list.SomeColumnTakes(card, a)) continue;
         const std::optional<RunMove> run = RunMoveFrom(list, a, j, list.KingWaits());
         if (!run) continue;
         const int score = run->score;

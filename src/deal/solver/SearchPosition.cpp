@@ -110,14 +110,16 @@ std::uint64_t Mix(std::uint64_t z) {
 
 // What a column adds to the key: summing mixed column values makes the key blind to the order
 // of the columns.
-void AddMixed(Position& position, const Column& column) {
-    position.mixed[0] += Mix(column.key[0]);
-    position.mixed[1] += Mix(column.key[1] ^ 0x6a09e667f3bcc909ULL);
+// The column keeps what it added, so that taking it out again mixes nothing.
+void AddMixed(Position& position, Column& column) {
+    column.mixed = {Mix(column.key[0]), Mix(column.key[1] ^ 0x6a09e667f3bcc909ULL)};
+    position.mixed[0] += column.mixed[0];
+    position.mixed[1] += column.mixed[1];
 }
 
 void SubtractMixed(Position& position, const Column& column) {
-    position.mixed[0] -= Mix(column.key[0]);
-    position.mixed[1] -= Mix(column.key[1] ^ 0x6a09e667f3bcc909ULL);
+    position.mixed[0] -= column.mixed[0];
+    position.mixed[1] -= column.mixed[1];
 }
 
 struct Scored {

@@ -22,6 +22,8 @@ struct Column {
     // The column's share of the key, kept up to date by every change, so that keying a node
     // costs a few additions instead of a pass over all its cards.
     std::array<std::uint64_t, 2> key{};
+    // What the column adds to its position's mixed sum, set whenever it is added.
+    std::array<std::uint64_t, 2> mixed{};
 
     [[nodiscard]] int Top() const { return cards[count - 1]; }
 };

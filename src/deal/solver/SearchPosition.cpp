@@ -30,7 +30,15 @@ struct KeyTables {
                 for (auto& value : slot) value = next();
         for (auto& half : foundation)
             for (auto& value : half) value = next();
+        for (std::size_t h = 0; h < 2; ++h)
+            for (std::size_t i = 0; i + 1 < 56; ++i) raise[i][h] = foundation[h][i] ^ foundation[h][i + 1];
+        for (std::size_t suit = 0; suit < 4; ++suit)
+            for (std::size_t h = 0; h < 2; ++h) emptyFoundations[h] ^= foundation[h][suit * 14];
     }
+    // What one more card on a foundation of that height changes in its share of the key.
+    std::array<std::array<std::uint64_t, 2>, 56> raise{};
+    // The foundations' share of the key while all four are empty.
+    std::array<std::uint64_t, 2> emptyFoundations{};
 };
 
 constexpr KeyTables Tables{};
@@ -48,6 +56,20 @@ void AddKey(Column& column, const std::array<std::uint64_t, 2>& value) {
 void SubtractKey(Column& column, const std::array<std::uint64_t, 2>& value) {
     column.key[0] -= value[0];
     column.key[1] -= value[1];
+}
+
+// Keeps the foundations' share of the key with the height it changes: keying a node then looks
+// nothing up.
+void Raise(Position& position, int suit) {
+    const auto& change = Tables.raise[static_cast<std::size_t>(suit * 14 + position.found[static_cast<std::size_t>(suit)]++)];
+    position.foundKey[0] ^= change[0];
+    position.foundKey[1] ^= change[1];
+}
+
+void Lower(Position& position, int suit) {
+    const auto& change = Tables.raise[static_cast<std::size_t>(suit * 14 + --position.found[static_cast<std::size_t>(suit)])];
+    position.foundKey[0] ^= change[0];
+    position.foundKey[1] ^= change[1];
 }
 
 void Reveal(Column& column, std::uint64_t& open) {
@@ -88,14 +110,16 @@ std::uint64_t Mix(std::uint64_t z) {
 
 // What a column adds to the key: summing mixed column values makes the key blind to the order
 // of the columns.
-void AddMixed(Position& position, const Column& column) {
-    position.mixed[0] += Mix(column.key[0]);
-    position.mixed[1] += Mix(column.key[1] ^ 0x6a09e667f3bcc909ULL);
+// The column keeps what it added, so that taking it out again mixes nothing.
+void AddMixed(Position& position, Column& column) {
+    column.mixed = {Mix(column.key[0]), Mix(column.key[1] ^ 0x6a09e667f3bcc909ULL)};
+    position.mixed[0] += column.mixed[0];
+    position.mixed[1] += column.mixed[1];
 }
 
 void SubtractMixed(Position& position, const Column& column) {
-    position.mixed[0] -= Mix(column.key[0]);
-    position.mixed[1] -= Mix(column.key[1] ^ 0x6a09e667f3bcc909ULL);
+    position.mixed[0] -= column.mixed[0];
+    position.mixed[1] -= column.mixed[1];
 }
 
 struct Scored {
@@ -399,9 +423,12 @@ void AddColumnMoves(MoveList& list, int a) {
         list.Add(column.count - 1 == hidden && hidden > 0 ? 100 + hidden : column.count == 1 ? 60 : 50,
                  SearchMove::Kind::ColumnToFoundation, a, 0, top, sets);
     }
-    for (int j = hidden; j < column.count; ++j) {
+    // Held in locals: adding a move writes memory the compiler cannot tell from the list's.
+    const std::uint64_t worthMoving = list.considered & list.placeable;
+    const int count = column.count;
+    for (int j = hidden; j < count; ++j) {
         const int card = column.cards[static_cast<std::size_t>(j)];
-        if (!list.Considers(card) || (list.placeable & Bit(card)) == 0 || !list.SomeColumnTakes(card, a)) continue;
+        if ((worthMoving & Bit(card)) == 0 || !list.SomeColumnTakes(card, a)) continue;
         const std::optional<RunMove> run = RunMoveFrom(list, a, j, list.KingWaits());
         if (!run) continue;
         const int score = run->score;
@@ -493,7 +520,7 @@ Position Position::FromPiles(const PlayPiles& piles) {
         AddMixed(position, column);
     }
     for (const auto& pile : piles.foundations)
-        if (!pile.empty()) position.found[static_cast<std::size_t>(CardSuitOf(pile.front()))] = static_cast<std::uint8_t>(pile.size());
+        for (std::size_t i = 0; i < pile.size(); ++i) Raise(position, CardSuitOf(pile.front()));
     for (int card : piles.stock) position.talon |= Bit(card);
     for (int card : piles.waste) position.talon |= Bit(card);
     return position;
@@ -538,7 +565,7 @@ void Position::Apply(const SearchMove& move) {
             return;
         case SearchMove::Kind::TalonToFoundation:
             talon &= ~Bit(card);
-            ++found[static_cast<std::size_t>(CardSuitOf(card))];
+            Raise(*this, CardSuitOf(card));
             return;
         case SearchMove::Kind::ColumnToFoundation: {
             Column& column = columns[move.from];
@@ -546,11 +573,11 @@ void Position::Apply(const SearchMove& move) {
             CutTo(column, column.count - 1, open);
             AddMixed(*this, column);
             open &= ~Bit(card);
-            ++found[static_cast<std::size_t>(CardSuitOf(card))];
+            Raise(*this, CardSuitOf(card));
             return;
         }
         case SearchMove::Kind::FoundationToColumn:
-            --found[move.from];
+            Lower(*this, move.from);
             SubtractMixed(*this, columns[move.to]);
             Push(columns[move.to], card, open);
             AddMixed(*this, columns[move.to]);
@@ -572,34 +599,34 @@ void Position::Apply(const SearchMove& move) {
 }
 
 Key CanonicalKey(const Position& position) {
-    const KeyTables& t = Tables;
-    Key key{position.mixed[0], position.mixed[1]};
-    for (std::size_t suit = 0; suit < 4; ++suit) {
-        key.a ^= t.foundation[0][suit * 14 + position.found[suit]];
-        key.b ^= t.foundation[1][suit * 14 + position.found[suit]];
-    }
+    Key key{position.mixed[0] ^ Tables.emptyFoundations[0] ^ position.foundKey[0], position.mixed[1] ^ Tables.emptyFoundations[1] ^ position.foundKey[1]};
     if (key.b == 0) key.b = 1;  // zero marks an empty slot of the seen-set
     return key;
 }
 
 namespace {
 
+// Whether the next card of a suit at `height` is safe: `other` is the lower foundation of the
+// other colour, `partner` the other suit of its own colour. An empty foundation's Ace passes
+// both, as no height is below zero.
+std::uint64_t NextIfSafe(int suit, int height, int other, int partner) {
+    const bool safe = height < 13 && other >= height && partner >= height - 1;
+    return std::uint64_t{safe} << (suit * 13 + height);
+}
+
 // The next card of each suit, where it is safe to send up (IsNeededByNone), all four at once:
 // a card of one colour needs both suits of the other colour at its rank, and the other suit of
-// its own colour a rank below.
+// its own colour a rank below. Written out suit by suit, without branches: it is asked after
+// every move.
 std::uint64_t SafeNextCards(const Position& position) {
-    const auto& h = position.found;
-    const int lowestBlack = std::min(h[0], h[3]);
-    const int lowestRed = std::min(h[1], h[2]);
-    std::uint64_t safe = 0;
-    for (int suit = 0; suit < 4; ++suit) {
-        const int height = h[static_cast<std::size_t>(suit)];
-        const bool red = suit == 1 || suit == 2;
-        const int other = red ? lowestBlack : lowestRed;
-        if (height < 13 && (height == 0 || (other >= height && h[static_cast<std::size_t>(3 - suit)] >= height - 1)))
-            safe |= Bit(suit * 13 + height);
-    }
-    return safe;
+    const int clubs = position.found[0];
+    const int hearts = position.found[1];
+    const int diamonds = position.found[2];
+    const int spades = position.found[3];
+    const int lowestBlack = std::min(clubs, spades);
+    const int lowestRed = std::min(hearts, diamonds);
+    return NextIfSafe(0, clubs, lowestRed, spades) | NextIfSafe(1, hearts, lowestBlack, diamonds) | NextIfSafe(2, diamonds, lowestBlack, hearts) |
+           NextIfSafe(3, spades, lowestRed, clubs);
 }
 
 }  // namespace

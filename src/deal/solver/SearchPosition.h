@@ -22,6 +22,8 @@ struct Column {
     // The column's share of the key, kept up to date by every change, so that keying a node
     // costs a few additions instead of a pass over all its cards.
     std::array<std::uint64_t, 2> key{};
+    // What the column adds to its position's mixed sum, set whenever it is added.
+    std::array<std::uint64_t, 2> mixed{};
 
     [[nodiscard]] int Top() const { return cards[count - 1]; }
 };
@@ -63,6 +65,9 @@ struct Position {
     // The columns' shares of the key mixed and summed, kept up to date by Apply: a move changes
     // one or two columns, and keying the position then mixes none.
     std::array<std::uint64_t, 2> mixed{};
+    // How the foundations' share of the key differs from theirs when empty, kept up to date by
+    // Apply.
+    std::array<std::uint64_t, 2> foundKey{};
 
     // Throws std::invalid_argument (through PlayPiles::Validate) for an impossible position. A
     // column whose top card lies face down has it turned up, as the table does.

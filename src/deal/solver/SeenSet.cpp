@@ -24,6 +24,7 @@ constexpr std::size_t Window = 64;
 constexpr std::size_t Piece = std::size_t{1} << 14;
 
 constexpr std::size_t LargePage = std::size_t{2} << 20;
+constexpr std::size_t MappedTables = std::size_t{2} << 20;
 
 // A slot's words are read and written only through these, as atomics of their own.
 std::uint64_t Read(const std::uint64_t& word) { return __atomic_load_n(&word, __ATOMIC_ACQUIRE); }
@@ -35,7 +36,14 @@ bool Claim(std::uint64_t& word, std::uint64_t& seen, std::uint64_t value) {
 }  // namespace
 
 void SeenSet::FreeSlots::operator()(Slot* slots) const {
-    if (owned) std::free(slots);
+    if (!owned) return;
+#if defined(__linux__)
+    if (mapped != 0) {
+        munmap(slots, mapped);
+        return;
+    }
+#endif
+    std::free(slots);
 }
 
 SeenSet::Region::~Region() {
@@ -78,13 +86,28 @@ SeenSet::Slots SeenSet::NewSlots(std::size_t count, int& region) {
         if (Slot* memory = regions[static_cast<std::size_t>(region)].Take(count * sizeof(Slot), capacity)) return Slots(memory, FreeSlots{false});
     }
     region = -1;
+    const std::size_t bytes = count * sizeof(Slot);
+#if defined(__linux__)
+    // A table larger than one thread's first is mapped on its own, so that its memory goes back
+    // to the system with it: from the heap, tables freed by one thread after another stayed with
+    // the threads' heaps, and the threads of a long run held a fifth more memory than one deal
+    // needs. The first table of one thread stays on the heap, which easy deals reuse at once.
+    if (bytes >= MappedTables) {
+        void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED) throw std::bad_alloc();
+#if defined(MADV_HUGEPAGE)
+        (void)madvise(memory, bytes, MADV_HUGEPAGE);  // a hint: without it only slower
+#endif
+        return Slots(static_cast<Slot*>(memory), FreeSlots{true, bytes});
+    }
+#endif
     // Zeroed memory comes from the system untouched: a page is filled by whoever first writes
     // a key into it, not all of them by one thread while the others wait.
     void* memory = std::calloc(count, sizeof(Slot));
     if (memory == nullptr) throw std::bad_alloc();
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
     const auto begin = (reinterpret_cast<std::uintptr_t>(memory) + LargePage - 1) / LargePage * LargePage;
-    const auto end = (reinterpret_cast<std::uintptr_t>(memory) + count * sizeof(Slot)) / LargePage * LargePage;
+    const auto end = (reinterpret_cast<std::uintptr_t>(memory) + bytes) / LargePage * LargePage;
     if (end > begin) (void)madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);  // a hint: without it only slower
 #endif
     return Slots(static_cast<Slot*>(memory), FreeSlots{true});

@@ -53,9 +53,12 @@ private:
     static_assert(sizeof(Slot) == SlotBytes);
     struct FreeSlots {
         FreeSlots() : owned(true) {}
-        explicit FreeSlots(bool heap) : owned(heap) {}
+        explicit FreeSlots(bool heap, std::size_t mappedBytes = 0) : owned(heap), mapped(mappedBytes) {}
         void operator()(Slot* slots) const;
         bool owned;  // false for a table in a Region, whose memory outlives it
+        // The bytes of a table mapped from the system on its own, which go back to it whole
+        // with the table; zero for one from the heap.
+        std::size_t mapped;
     };
     using Slots = std::unique_ptr<Slot[], FreeSlots>;
     // Address space kept for large tables, one after another. While the table grows the keys

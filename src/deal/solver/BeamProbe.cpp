@@ -30,13 +30,6 @@ int Score(const Position& position) {
     return 5 * up - 10 * position.HiddenCount() + 3 * empty;
 }
 
-// Keyed with what the position owes, as it has fewer moves than the same position owing nothing.
-Key BeamKey(const Position& position, const Due& due) {
-    Key key = CanonicalKey(position);
-    key.a ^= (static_cast<std::uint64_t>(due.kind) << 16 | static_cast<std::uint64_t>(due.under) << 8 | due.card) * 0x9e3779b97f4a7c15ULL;
-    return key;
-}
-
 class Beam {
 public:
     Beam(const Pruning& rules, const BeamLimits& given) : pruning(rules), limits(given), seen(given.maxBytes, 1, 1024) {}
@@ -70,14 +63,11 @@ private:
         for (const SearchMove& move : moves) {
             if (Stopped(++nodes)) return std::nullopt;
             Entry child{entry.position, {}, 0, 0};
-            played.assign(1, move);
-            child.position.Apply(move);
-            if (pruning.safeFoundationMoves) CollectSafeCards(child.position, played);
-            const bool collected = played.size() > 1;
-            if (!UsesUp(entry.position, entry.due, move, collected)) continue;
+            played.clear();
+            child.due = PlayAndCollect(child.position, move, pruning, played);
+            if (!UsesUp(entry.position, entry.due, move, played.size() > 1)) continue;
             if (auto line = Finish(child.position, entry.node, played)) return line;
-            child.due = Honoured(pruning, move.sets) ? StillDue(child.position, move.sets, collected) : Due{};
-            if (seen.Add(BeamKey(child.position, child.due), 0) != SeenSet::Insert::Added) continue;
+            if (seen.Add(SeenKey(child.position, child.due), 0) != SeenSet::Insert::Added) continue;
             tree.push_back({entry.node, static_cast<std::uint32_t>(steps.size()), static_cast<std::uint32_t>(steps.size() + played.size())});
             steps.insert(steps.end(), played.begin(), played.end());
             child.node = static_cast<std::uint32_t>(tree.size() - 1);
@@ -89,7 +79,7 @@ private:
 
     // The whole line when nothing is hidden and every card can go up in turn.
     std::optional<std::vector<SearchMove>> Finish(const Position& position, std::uint32_t node, const std::vector<SearchMove>& last) const {
-        if (position.HiddenCount() > 0) return std::nullopt;
+        if (position.HasHidden()) return std::nullopt;
         Position rest = position;
         std::vector<SearchMove> end = last;
         if (!FinishOpenPosition(rest, end)) return std::nullopt;

@@ -28,19 +28,6 @@ struct Frame {
     bool hadChild = false;
 };
 
-// The seen-set tells apart a position that owes its next move to a setup move from the same
-// position free of it: the first has fewer moves to try.
-Key SeenKey(Key key, const Due& due) {
-    if (due.kind == Due::Kind::None) return key;
-    const std::uint64_t tag = (static_cast<std::uint64_t>(due.kind) << 16 | static_cast<std::uint64_t>(due.under) << 8 | due.card) * 0x9e3779b97f4a7c15ULL;
-    key.a ^= tag;
-    key.b ^= tag >> 7;
-    if (key.b == 0) key.b = 1;  // zero marks a free slot of the seen-set
-    return key;
-}
-
-Key SeenKey(const Position& position, const Due& due) { return SeenKey(CanonicalKey(position), due); }
-
 // Shortens a list of moves, as resize would without its path for growing, which it never takes.
 void CutBack(std::vector<SearchMove>& list, std::size_t size) { list.erase(list.begin() + static_cast<std::ptrdiff_t>(size), list.end()); }
 
@@ -283,14 +270,7 @@ private:
     }
 
     // Plays a move and the safe foundation moves after it onto the line; returns what is due next.
-    Due Play(Position& position, const SearchMove& move) {
-        line.push_back(move);
-        const std::size_t mark = line.size();
-        position.Apply(move);
-        const Pruning& pruning = shared.limits.pruning;
-        if (pruning.safeFoundationMoves) CollectSafeCards(position, line);
-        return Honoured(pruning, move.sets) ? StillDue(position, move.sets, line.size() > mark) : Due{};
-    }
+    Due Play(Position& position, const SearchMove& move) { return PlayAndCollect(position, move, shared.limits.pruning, line); }
 
     void Pop() {
         const Frame& frame = frames.back();

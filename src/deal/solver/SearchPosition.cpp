@@ -604,6 +604,23 @@ Key CanonicalKey(const Position& position) {
     return key;
 }
 
+Key SeenKey(Key key, const Due& due) {
+    if (due.kind == Due::Kind::None) return key;
+    const std::uint64_t tag = (static_cast<std::uint64_t>(due.kind) << 16 | static_cast<std::uint64_t>(due.under) << 8 | due.card) * 0x9e3779b97f4a7c15ULL;
+    key.a ^= tag;
+    key.b ^= tag >> 7;
+    if (key.b == 0) key.b = 1;  // zero marks a free slot of the seen-set
+    return key;
+}
+
+Due PlayAndCollect(Position& position, const SearchMove& move, const Pruning& pruning, std::vector<SearchMove>& played) {
+    played.push_back(move);
+    const std::size_t mark = played.size();
+    position.Apply(move);
+    if (pruning.safeFoundationMoves) CollectSafeCards(position, played);
+    return Honoured(pruning, move.sets) ? StillDue(position, move.sets, played.size() > mark) : Due{};
+}
+
 namespace {
 
 // Whether the next card of a suit at `height` is safe: `other` is the lower foundation of the

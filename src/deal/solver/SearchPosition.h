@@ -96,8 +96,17 @@ struct Key {
 // The same key for positions that differ only in the order of their columns.
 [[nodiscard]] Key CanonicalKey(const Position& position);
 
+// The key of a position, `key` its canonical one, that owes its next move as `due` says: told
+// apart from the same position free of it, which has more moves to try.
+[[nodiscard]] Key SeenKey(Key key, const Due& due);
+[[nodiscard]] inline Key SeenKey(const Position& position, const Due& due) { return SeenKey(CanonicalKey(position), due); }
+
 // Plays every safe foundation move, appending each to `played`.
 void CollectSafeCards(Position& position, std::vector<SearchMove>& played);
+
+// Plays a move as the search does: appends it and the safe foundation moves after it to
+// `played`, and returns what is due next.
+Due PlayAndCollect(Position& position, const SearchMove& move, const Pruning& pruning, std::vector<SearchMove>& played);
 
 // Once nothing is hidden: plays any card that fits a foundation until none does. True when
 // that wins; the moves are appended to `played` either way.

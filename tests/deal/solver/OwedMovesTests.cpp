@@ -23,9 +23,7 @@ bool Contains(const std::vector<SearchMove>& moves, const SearchMove& move) {
 // Plays a move as the search does, safe foundation moves after it; returns what is due next.
 search::Due Play(search::Position& position, const SearchMove& move) {
     std::vector<SearchMove> played;
-    position.Apply(move);
-    search::CollectSafeCards(position, played);
-    return search::StillDue(position, move.sets, !played.empty());
+    return search::PlayAndCollect(position, move, {}, played);
 }
 
 // The moves of the position a move leads to.
@@ -40,9 +38,8 @@ std::vector<SearchMove> MovesAfter(search::Position position, const SearchMove& 
 bool UsesTheCardUp(const search::Position& position, const search::Due& due, const SearchMove& move) {
     search::Position after = position;
     std::vector<SearchMove> played;
-    after.Apply(move);
-    search::CollectSafeCards(after, played);
-    return search::UsesUp(position, due, move, !played.empty());
+    (void)search::PlayAndCollect(after, move, {}, played);
+    return search::UsesUp(position, due, move, played.size() > 1);
 }
 
 // Positions along random lines of play, each with what the last move left due.

@@ -254,9 +254,8 @@ private:
             const Key free = CanonicalKey(child);
             keys.push_back(SeenKey(free, next));
             covers.push_back(next.kind == Due::Kind::None || !shared.limits.pruning.freeCoversDue ? Key{} : free);
-            // Playing the next moves gives the slots time to arrive.
+            // Playing the next moves gives the slots time to arrive; the cover's are the same.
             shared.seen.Prefetch(keys.back());
-            if (covers.back().b != 0) shared.seen.Prefetch(covers.back());
         }
         CutBack(moves, played);
         added.resize(keys.size());

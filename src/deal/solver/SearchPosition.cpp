@@ -606,9 +606,10 @@ Key CanonicalKey(const Position& position) {
 
 Key SeenKey(Key key, const Due& due) {
     if (due.kind == Due::Kind::None) return key;
+    // Only the second half changes: the home slot in the seen-set stays that of the free
+    // position, whose key the search looks up with this one, so both come in one fetch.
     const std::uint64_t tag = (static_cast<std::uint64_t>(due.kind) << 16 | static_cast<std::uint64_t>(due.under) << 8 | due.card) * 0x9e3779b97f4a7c15ULL;
-    key.a ^= tag;
-    key.b ^= tag >> 7;
+    key.b ^= tag ^ tag >> 29;
     if (key.b == 0) key.b = 1;  // zero marks a free slot of the seen-set
     return key;
 }

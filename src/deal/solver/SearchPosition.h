@@ -97,7 +97,8 @@ struct Key {
 [[nodiscard]] Key CanonicalKey(const Position& position);
 
 // The key of a position, `key` its canonical one, that owes its next move as `due` says: told
-// apart from the same position free of it, which has more moves to try.
+// apart from the same position free of it, which has more moves to try. Its first half is the
+// free key's: the seen-set finds both from the same home.
 [[nodiscard]] Key SeenKey(Key key, const Due& due);
 [[nodiscard]] inline Key SeenKey(const Position& position, const Due& due) { return SeenKey(CanonicalKey(position), due); }
 

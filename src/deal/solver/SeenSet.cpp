@@ -207,10 +207,8 @@ bool SeenSet::Contains(const Key& key) const {
 
 void SeenSet::AddAll(std::span<const Key> keys, std::span<const Key> covers, std::span<std::uint8_t> added, int thread) {
     Enter(thread);
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        Prefetch(keys[i]);
-        if (covers[i].b != 0) Prefetch(covers[i]);
-    }
+    // A cover shares the home of its key (see SeenKey), and so the fetch.
+    for (std::size_t i = 0; i < keys.size(); ++i) Prefetch(keys[i]);
     for (std::size_t i = 0; i < keys.size(); ++i) added[i] = covers[i].b != 0 && Contains(covers[i]) ? 0 : 2;
     for (std::size_t i = 0; i < keys.size(); ++i)
         if (added[i] != 0) added[i] = AddInside(keys[i], thread) == Insert::Added ? 1 : 0;

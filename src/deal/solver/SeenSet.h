@@ -32,7 +32,8 @@ public:
     [[nodiscard]] Insert Add(const Key& key, int thread);
     // Adds several keys, their slots fetched from memory together; `added[i]` says whether
     // keys[i] was new. A key whose cover (covers[i], unless zero) is in the set already is left
-    // out as not new: the search of the cover takes in all of the key's.
+    // out as not new: the search of the cover takes in all of the key's. A cover with the home
+    // slot of its key (the same `a`) comes with the key's fetch from memory.
     void AddAll(std::span<const Key> keys, std::span<const Key> covers, std::span<std::uint8_t> added, int thread);
     // Starts fetching the key's slots from memory, so that a later look-up finds them at hand.
     // Only a hint: it never waits for a growth, and during one it may fetch nothing of use.

@@ -21,6 +21,7 @@
 #include "BenchEnv.h"
 #include "deal/solver/AutoSolve.h"
 #include "deal/solver/DealCodes.h"
+#include "deal/solver/SeenSet.h"
 
 namespace {
 
@@ -43,6 +44,9 @@ void RandomDeals(benchmark::State& state) {
         limits.timeoutMs = INT32_MAX;
     }
     limits.threads = static_cast<int>(state.range(0));
+    // As the tools keep it from one deal to the next.
+    search::SeenMemory kept;
+    limits.keptMemory = &kept;
     for (auto _ : state) {
         std::vector<double> ms;
         double solved = 0, unsolvable = 0, peakBytes = 0, nodes = 0;

@@ -147,7 +147,10 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     const auto parsed = tool::ReadCommandLine<Options>(argc, argv, "klondike-solve", Usage, ParseOptions, exitCode);
     if (!parsed) return exitCode;
-    const Options& options = *parsed;
+    Options options = *parsed;
+    // Deal after deal, a hard one clears the memory the last left instead of taking fresh.
+    search::SeenMemory kept;
+    options.limits.keptMemory = &kept;
     // The printouts go to the debug log; here the log is the output.
     engine::Log::SetSink([mode = options.mode](engine::LogLevel, std::string_view line) {
         if (mode == Mode::DrawClose) std::cout << line << (line.ends_with('\n') ? "" : "\n");

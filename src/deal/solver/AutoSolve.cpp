@@ -70,7 +70,8 @@ std::vector<PlayMove> WritePlayMoves(const PlayPiles& start, const std::vector<s
 
 SolveOutcome SolvePiles(const PlayPiles& piles, const SolveLimits& limits) {
     const search::Position start = search::Position::FromPiles(piles);
-    search::Outcome found = search::Run(start, {limits.timeoutMs, limits.maxMemoryBytes, limits.maxNodes, limits.stop, limits.threads, limits.pruning, limits.orderSeed, limits.probes});
+    search::Outcome found = search::Run(start, {limits.timeoutMs, limits.maxMemoryBytes, limits.maxNodes, limits.stop, limits.threads, limits.pruning, limits.orderSeed, limits.probes,
+                                                  limits.keptMemory});
     SolveOutcome outcome{found.verdict, {}, found.stats, found.ms};
     if (found.verdict == Result::Type::SOLVED) outcome.moves = WritePlayMoves(piles, found.line);
     return outcome;

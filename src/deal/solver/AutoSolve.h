@@ -20,6 +20,9 @@ struct SolveLimits {
     search::Pruning pruning;                   // all on but in the tests that check each one
     bool probes = true;                        // other orders of equal moves, and a beam, tried along the way
     std::uint64_t orderSeed = 0;               // nonzero: moves of equal promise in a shuffled order
+    // Memory kept for the search's large tables from one solve to the next, for one at a time:
+    // a caller solving deal after deal spares each hard one fresh memory from the system.
+    search::SeenMemory* keptMemory = nullptr;
 };
 
 struct SolveOutcome {

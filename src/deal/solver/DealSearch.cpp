@@ -53,7 +53,9 @@ std::size_t FirstSlots(const Limits& limits, int threads) {
 class Shared {
 public:
     explicit Shared(const Limits& given)
-        : limits(given), threads(std::clamp(given.threads, 1, SeenSet::MaxThreads)), seen(given.maxBytes, threads, FirstSlots(given, threads)) {}
+        : limits(given),
+          threads(std::clamp(given.threads, 1, SeenSet::MaxThreads)),
+          seen(given.maxBytes, threads, FirstSlots(given, threads), SeenSet::RegionTables, given.keptMemory) {}
 
     // The first verdict stands; the win's line comes with SOLVED.
     void End(Result::Type value, std::vector<SearchMove>* winLine) {
@@ -449,6 +451,7 @@ public:
         Limits limits = main;
         limits.threads = 1;
         limits.probes = false;
+        limits.keptMemory = nullptr;  // the search's own tables are in it
         // Alone, the thread has no one to wait for it, and the search cannot end meanwhile.
         if (shared.threads > 1) limits.stop = &shared.probeOff;
         // Probes let cards up from a column without an immediate use, and every other one

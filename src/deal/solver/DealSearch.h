@@ -20,6 +20,8 @@
 
 namespace search {
 
+struct SeenMemory;
+
 struct Limits {
     int timeoutMs = 10000;
     // The seen-set's bound: past it the search forgets positions rather than fail.
@@ -36,6 +38,9 @@ struct Limits {
     // orders of their own, and now and then by the search tried afresh; and once, a beam of
     // the most promising positions looks for a win (see Probes in the .cpp).
     bool probes = true;
+    // Memory that the caller keeps for the seen-set's large tables from one search to the next
+    // (see SeenMemory), for one search at a time; none: the search takes its own.
+    SeenMemory* keptMemory = nullptr;
 };
 
 struct Stats {

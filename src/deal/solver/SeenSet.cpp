@@ -46,13 +46,13 @@ void SeenSet::FreeSlots::operator()(Slot* slots) const {
     std::free(slots);
 }
 
-SeenSet::Region::~Region() {
+TableRegion::~TableRegion() {
 #if defined(__linux__)
     if (mapping != nullptr) munmap(mapping, mappedBytes);
 #endif
 }
 
-SeenSet::Slot* SeenSet::Region::Take(std::size_t bytes, std::size_t capacity) {
+void* TableRegion::Take(std::size_t bytes, std::size_t capacity) {
 #if defined(__linux__)
     if (mapping == nullptr) {
         // Only address space until written to; a large page's worth more lets the table start
@@ -62,7 +62,7 @@ SeenSet::Slot* SeenSet::Region::Take(std::size_t bytes, std::size_t capacity) {
         if (memory == MAP_FAILED) return nullptr;
         mapping = memory;
         const auto begin = (reinterpret_cast<std::uintptr_t>(memory) + LargePage - 1) / LargePage * LargePage;
-        first = reinterpret_cast<Slot*>(begin);
+        first = reinterpret_cast<void*>(begin);
 #if defined(MADV_HUGEPAGE)
         (void)madvise(first, capacity, MADV_HUGEPAGE);  // a hint: without it only slower
 #endif
@@ -83,7 +83,8 @@ SeenSet::Slots SeenSet::NewSlots(std::size_t count, int& region) {
     if (region >= 0 && count * sizeof(Slot) >= regionBytes) {
         // Room for the largest table the bound lets the set grow to.
         const std::size_t capacity = (std::max(maxBytes, count * sizeof(Slot)) + LargePage - 1) / LargePage * LargePage;
-        if (Slot* memory = regions[static_cast<std::size_t>(region)].Take(count * sizeof(Slot), capacity)) return Slots(memory, FreeSlots{false});
+        if (void* taken = memory.regions[static_cast<std::size_t>(region)].Take(count * sizeof(Slot), capacity))
+            return Slots(static_cast<Slot*>(taken), FreeSlots{false});
     }
     region = -1;
     const std::size_t bytes = count * sizeof(Slot);
@@ -93,30 +94,31 @@ SeenSet::Slots SeenSet::NewSlots(std::size_t count, int& region) {
     // the threads' heaps, and the threads of a long run held a fifth more memory than one deal
     // needs. The first table of one thread stays on the heap, which easy deals reuse at once.
     if (bytes >= MappedTables) {
-        void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (memory == MAP_FAILED) throw std::bad_alloc();
+        void* block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (block == MAP_FAILED) throw std::bad_alloc();
 #if defined(MADV_HUGEPAGE)
-        (void)madvise(memory, bytes, MADV_HUGEPAGE);  // a hint: without it only slower
+        (void)madvise(block, bytes, MADV_HUGEPAGE);  // a hint: without it only slower
 #endif
-        return Slots(static_cast<Slot*>(memory), FreeSlots{true, bytes});
+        return Slots(static_cast<Slot*>(block), FreeSlots{true, bytes});
     }
 #endif
     // Zeroed memory comes from the system untouched: a page is filled by whoever first writes
     // a key into it, not all of them by one thread while the others wait.
-    void* memory = std::calloc(count, sizeof(Slot));
-    if (memory == nullptr) throw std::bad_alloc();
+    void* block = std::calloc(count, sizeof(Slot));
+    if (block == nullptr) throw std::bad_alloc();
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
-    const auto begin = (reinterpret_cast<std::uintptr_t>(memory) + LargePage - 1) / LargePage * LargePage;
-    const auto end = (reinterpret_cast<std::uintptr_t>(memory) + bytes) / LargePage * LargePage;
+    const auto begin = (reinterpret_cast<std::uintptr_t>(block) + LargePage - 1) / LargePage * LargePage;
+    const auto end = (reinterpret_cast<std::uintptr_t>(block) + bytes) / LargePage * LargePage;
     if (end > begin) (void)madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);  // a hint: without it only slower
 #endif
-    return Slots(static_cast<Slot*>(memory), FreeSlots{true});
+    return Slots(static_cast<Slot*>(block), FreeSlots{true});
 }
 
-SeenSet::SeenSet(std::size_t maxBytesGiven, int threads, std::size_t initialSlots, std::size_t regionTables)
+SeenSet::SeenSet(std::size_t maxBytesGiven, int threads, std::size_t initialSlots, std::size_t regionTables, SeenMemory* kept)
     : maxBytes(maxBytesGiven),
       threadCount(threads),
       regionBytes(regionTables),
+      memory(kept != nullptr ? *kept : own),
       slots(NewSlots(initialSlots, slotsRegion)),
       slotCount(initialSlots),
       slotsAddress(reinterpret_cast<std::uintptr_t>(slots.get())) {}

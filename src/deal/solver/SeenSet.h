@@ -5,7 +5,7 @@
 // forgotten instead. A forgotten position costs only being searched again: the set never runs
 // out of memory, and "seen" is never said of a position that was not. While the table grows,
 // every thread that comes to it moves a share of the keys over instead of waiting. A large
-// table takes the memory of the one before the last again (see Region), as fresh memory from
+// table takes the memory of the one before the last again (see TableRegion), as fresh memory from
 // the system costs far more than clearing memory the process holds already.
 #include <array>
 #include <atomic>
@@ -18,6 +18,32 @@
 
 namespace search {
 
+// Address space kept for large seen-set tables, one after another. While a table grows the
+// keys move from the old table to the new one, so each growth takes the region the old table is
+// not in, and finds there the memory of the table before it, which it clears and reuses.
+class TableRegion {
+public:
+    TableRegion() = default;
+    TableRegion(const TableRegion&) = delete;
+    TableRegion& operator=(const TableRegion&) = delete;
+    ~TableRegion();
+    // Null when the system gives no such space: the table then comes from the heap.
+    [[nodiscard]] void* Take(std::size_t bytes, std::size_t capacity);
+
+private:
+    void* mapping = nullptr;
+    std::size_t mappedBytes = 0;
+    void* first = nullptr;
+    std::size_t used = 0;  // the bytes the tables so far have written into
+};
+
+// The memory of the large tables, which a caller may keep from one search to the next (see
+// Limits::memory): the tables of the next search then clear the memory of the last instead of
+// taking fresh memory from the system, which costs far more. For one search at a time.
+struct SeenMemory {
+    std::array<TableRegion, 2> regions;
+};
+
 class SeenSet {
 public:
     // Tables of this size and more live in regions: smaller ones come and go with a search too
@@ -25,8 +51,9 @@ public:
     static constexpr std::size_t RegionTables = std::size_t{32} << 20;
 
     // `threads` callers at most, each with its own index below it; tables of `regionBytes` and
-    // more reuse memory (see Region).
-    SeenSet(std::size_t maxBytes, int threads, std::size_t initialSlots = std::size_t{1} << 16, std::size_t regionBytes = RegionTables);
+    // more reuse memory (see TableRegion), `kept` if given, else the set's own.
+    SeenSet(std::size_t maxBytes, int threads, std::size_t initialSlots = std::size_t{1} << 16, std::size_t regionBytes = RegionTables,
+            SeenMemory* kept = nullptr);
 
     enum class Insert { Added, Present };
     [[nodiscard]] Insert Add(const Key& key, int thread);
@@ -56,30 +83,12 @@ private:
         FreeSlots() : owned(true) {}
         explicit FreeSlots(bool heap, std::size_t mappedBytes = 0) : owned(heap), mapped(mappedBytes) {}
         void operator()(Slot* slots) const;
-        bool owned;  // false for a table in a Region, whose memory outlives it
+        bool owned;  // false for a table in a region, whose memory outlives it
         // The bytes of a table mapped from the system on its own, which go back to it whole
         // with the table; zero for one from the heap.
         std::size_t mapped;
     };
     using Slots = std::unique_ptr<Slot[], FreeSlots>;
-    // Address space kept for large tables, one after another. While the table grows the keys
-    // move from the old table to the new one, so each growth takes the region the old table is
-    // not in, and finds there the memory of the table before it, which it clears and reuses.
-    class Region {
-    public:
-        Region() = default;
-        Region(const Region&) = delete;
-        Region& operator=(const Region&) = delete;
-        ~Region();
-        // Null when the system gives no such space: the table then comes from the heap.
-        [[nodiscard]] Slot* Take(std::size_t bytes, std::size_t capacity);
-
-    private:
-        void* mapping = nullptr;
-        std::size_t mappedBytes = 0;
-        Slot* first = nullptr;
-        std::size_t used = 0;  // the bytes the tables so far have written into
-    };
     // A large table asks for the system's large memory pages: its look-ups land anywhere in it,
     // and with small pages nearly every one of them would first have to find its page. `region`
     // is the region it is to be in, or -1; it comes back -1 when the table is not in one.
@@ -107,7 +116,8 @@ private:
     const std::size_t maxBytes;
     const int threadCount;
     const std::size_t regionBytes;
-    std::array<Region, 2> regions;
+    SeenMemory own;
+    SeenMemory& memory;
     int slotsRegion = -1;  // the region of `slots`, or -1
     Slots slots;
     std::atomic<std::size_t> slotCount;

@@ -97,10 +97,12 @@ TEST(SeenSet, KeysAddedWhileTheSetGrowsUnderItsThreadsAreNeitherLostNorInvented)
     }
 }
 
-// A large table takes over the memory of the table before the last; whatever that one left there
-// must be gone, or the set would fill and forget otherwise than one on fresh memory, and the
-// search would no longer be the same on every machine. So a set whose every table after the
-// first reuses memory must answer as one that never does, key by key, and grow alike.
+// A large table takes over the memory of the table before the last, or of the search before,
+// when the caller keeps the memory from one search to the next; whatever was left there must be
+// gone, or the set would call a key seen that nobody added this time, and fill and forget
+// otherwise than one on fresh memory. So sets whose every table after the first reuses memory,
+// the second of them on what the first left, must answer as ones that never do, key by key,
+// and grow alike.
 TEST(SeenSet, ATableOnReusedMemoryAnswersAsOneOnFreshMemory) {
     const std::vector<Key> keys = RandomKeys(9, 60'000);
     std::vector<Key> order;  // every key twice, the second time a while later
@@ -109,13 +111,16 @@ TEST(SeenSet, ATableOnReusedMemoryAnswersAsOneOnFreshMemory) {
         if (i >= 5'000) order.push_back(keys[i - 5'000]);
     }
     for (const std::size_t maxBytes : {std::size_t{64} << 20, std::size_t{256} << 10}) {
-        SeenSet fresh(maxBytes, 1, 1024, SIZE_MAX);
-        SeenSet reused(maxBytes, 1, 1024, 0);
-        for (std::size_t i = 0; i < order.size(); ++i)
-            ASSERT_EQ(fresh.Add(order[i], 0), reused.Add(order[i], 0)) << "bound " << maxBytes << ", key " << i;
-        EXPECT_EQ(fresh.Bytes(), reused.Bytes()) << "bound " << maxBytes;
-        EXPECT_EQ(fresh.Forgotten(), reused.Forgotten()) << "bound " << maxBytes;
-        EXPECT_GE(reused.Bytes(), 8 * 1024 * SeenSet::SlotBytes) << "bound " << maxBytes << ": too few tables to reuse one";
+        search::SeenMemory kept;
+        for (int search = 0; search < 2; ++search) {
+            SeenSet fresh(maxBytes, 1, 1024, SIZE_MAX);
+            SeenSet reused(maxBytes, 1, 1024, 0, &kept);
+            for (std::size_t i = 0; i < order.size(); ++i)
+                ASSERT_EQ(fresh.Add(order[i], 0), reused.Add(order[i], 0)) << "bound " << maxBytes << ", search " << search << ", key " << i;
+            EXPECT_EQ(fresh.Bytes(), reused.Bytes()) << "bound " << maxBytes;
+            EXPECT_EQ(fresh.Forgotten(), reused.Forgotten()) << "bound " << maxBytes;
+            EXPECT_GE(reused.Bytes(), 8 * 1024 * SeenSet::SlotBytes) << "bound " << maxBytes << ": too few tables to reuse one";
+        }
     }
 }
 

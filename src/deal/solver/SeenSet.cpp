@@ -23,6 +23,11 @@ constexpr std::size_t Window = 64;
 // different parts of its fresh memory side by side.
 constexpr std::size_t Piece = std::size_t{1} << 14;
 
+// A key's home is the first slot of a cache line: most look-ups then end within the one line
+// fetched, where from a slot further in they would often run on into the next.
+constexpr std::size_t LineSlots = 64 / SeenSet::SlotBytes;
+std::size_t Home(const Key& key, std::size_t mask) { return static_cast<std::size_t>(key.a) & mask & ~(LineSlots - 1); }
+
 constexpr std::size_t LargePage = std::size_t{2} << 20;
 constexpr std::size_t MappedTables = std::size_t{2} << 20;
 
@@ -143,7 +148,7 @@ void SeenSet::Leave(int thread) {
 
 SeenSet::Probe SeenSet::TryAdd(const Key& key) {
     const std::size_t mask = slotCount.load(std::memory_order_relaxed) - 1;
-    const std::size_t home = static_cast<std::size_t>(key.a) & mask;
+    const std::size_t home = Home(key, mask);
     for (std::size_t i = 0; i < Window; ++i) {
         Slot& slot = slots[(home + i) & mask];
         std::uint64_t b = Read(slot.b);
@@ -160,7 +165,7 @@ SeenSet::Probe SeenSet::TryAdd(const Key& key) {
 
 void SeenSet::Evict(const Key& key) {
     const std::size_t mask = slotCount.load(std::memory_order_relaxed) - 1;
-    Slot& slot = slots[(static_cast<std::size_t>(key.a) + static_cast<std::size_t>(key.b % Window)) & mask];
+    Slot& slot = slots[(Home(key, mask) + static_cast<std::size_t>(key.b % Window)) & mask];
     Write(slot.b, key.b);
     Write(slot.a, key.a);
     forgotten.fetch_add(1, std::memory_order_relaxed);
@@ -190,14 +195,14 @@ SeenSet::Insert SeenSet::AddInside(const Key& key, int thread) {
 }
 
 void SeenSet::Prefetch(const Key& key) const {
-    const std::size_t offset = (static_cast<std::size_t>(key.a) & (slotCount.load(std::memory_order_relaxed) - 1)) * sizeof(Slot);
+    const std::size_t offset = Home(key, slotCount.load(std::memory_order_relaxed) - 1) * sizeof(Slot);
     __builtin_prefetch(reinterpret_cast<const void*>(slotsAddress.load(std::memory_order_relaxed) + offset));
 }
 
 // Keys are never separated from their home slot by a free one, so a free slot ends the search.
 bool SeenSet::Contains(const Key& key) const {
     const std::size_t mask = slotCount.load(std::memory_order_relaxed) - 1;
-    const std::size_t home = static_cast<std::size_t>(key.a) & mask;
+    const std::size_t home = Home(key, mask);
     for (std::size_t i = 0; i < Window; ++i) {
         const Slot& slot = slots[(home + i) & mask];
         const std::uint64_t b = Read(slot.b);

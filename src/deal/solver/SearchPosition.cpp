@@ -79,6 +79,7 @@ void Reveal(Column& column, std::uint64_t& open) {
     SubtractKey(column, SlotKey(top, column.Top(), false));
     AddKey(column, SlotKey(top, column.Top(), true));
     open |= Bit(column.Top());
+    column.faceUp |= Bit(column.Top());
 }
 
 // Cards come onto a column face up only.
@@ -86,6 +87,7 @@ void Push(Column& column, int card, std::uint64_t& open) {
     AddKey(column, SlotKey(column.count, card, true));
     column.cards[column.count++] = static_cast<std::uint8_t>(card);
     open |= Bit(card);
+    column.faceUp |= Bit(card);
 }
 
 // Cards leave a column from the face-up part only; the caller says where they stay face up.
@@ -93,6 +95,7 @@ void CutTo(Column& column, int count, std::uint64_t& open) {
     while (column.count > count) {
         --column.count;
         SubtractKey(column, SlotKey(column.count, column.cards[column.count], true));
+        column.faceUp &= ~Bit(column.cards[column.count]);
     }
     Reveal(column, open);
 }
@@ -425,6 +428,7 @@ void AddColumnMoves(MoveList& list, int a) {
     }
     // Held in locals: adding a move writes memory the compiler cannot tell from the list's.
     const std::uint64_t worthMoving = list.considered & list.placeable;
+    if ((worthMoving & column.faceUp) == 0) return;
     const int count = column.count;
     for (int j = hidden; j < count; ++j) {
         const int card = column.cards[static_cast<std::size_t>(j)];
@@ -515,7 +519,8 @@ Position Position::FromPiles(const PlayPiles& piles) {
             if (!card.faceUp) ++column.hidden;
         }
         Rekey(column);
-        for (int i = column.hidden; i < column.count; ++i) position.open |= Bit(column.cards[static_cast<std::size_t>(i)]);
+        for (int i = column.hidden; i < column.count; ++i) column.faceUp |= Bit(column.cards[static_cast<std::size_t>(i)]);
+        position.open |= column.faceUp;
         Reveal(column, position.open);
         AddMixed(position, column);
     }

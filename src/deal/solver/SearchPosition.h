@@ -19,6 +19,8 @@ struct Column {
     std::uint8_t hidden = 0;  // the bottom `hidden` cards lie face down
     std::uint8_t count = 0;
     std::array<std::uint8_t, MaxColumnCards> cards{};
+    // One bit per face-up card, kept up to date by every change: most look for a few cards only.
+    std::uint64_t faceUp = 0;
     // The column's share of the key, kept up to date by every change, so that keying a node
     // costs a few additions instead of a pass over all its cards.
     std::array<std::uint64_t, 2> key{};

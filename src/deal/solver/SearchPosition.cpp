@@ -427,12 +427,14 @@ void AddColumnMoves(MoveList& list, int a) {
                  SearchMove::Kind::ColumnToFoundation, a, 0, top, sets);
     }
     // Held in locals: adding a move writes memory the compiler cannot tell from the list's.
-    const std::uint64_t worthMoving = list.considered & list.placeable;
-    if ((worthMoving & column.faceUp) == 0) return;
-    const int count = column.count;
-    for (int j = hidden; j < count; ++j) {
+    // The column's cards worth moving, each struck off once met: the walk up the column ends
+    // with the last of them.
+    std::uint64_t worthMoving = list.considered & list.placeable & column.faceUp;
+    for (int j = hidden; worthMoving != 0; ++j) {
         const int card = column.cards[static_cast<std::size_t>(j)];
-        if ((worthMoving & Bit(card)) == 0 || !list.SomeColumnTakes(card, a)) continue;
+        if ((worthMoving & Bit(card)) == 0) continue;
+        worthMoving &= ~Bit(card);
+        if (!list.SomeColumnTakes(card, a)) continue;
         const std::optional<RunMove> run = RunMoveFrom(list, a, j, list.KingWaits());
         if (!run) continue;
         const int score = run->score;
@@ -457,8 +459,11 @@ bool MayComeDown(const MoveList& list, int card, int height) {
 bool FaceUpCardCouldMove(const MoveList& list, int card, int b, bool kingWaits) {
     for (int a = 0; a < 7; ++a) {
         const Column& column = list.position.columns[static_cast<std::size_t>(a)];
-        for (int j = column.hidden; j < column.count; ++j)
-            if (column.cards[static_cast<std::size_t>(j)] == card) return a != b && RunMoveFrom(list, a, j, kingWaits).has_value();
+        if ((column.faceUp & Bit(card)) == 0) continue;
+        if (a == b) return false;
+        int j = column.hidden;
+        while (column.cards[static_cast<std::size_t>(j)] != card) ++j;
+        return RunMoveFrom(list, a, j, kingWaits).has_value();
     }
     return false;
 }

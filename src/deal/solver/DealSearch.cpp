@@ -240,6 +240,8 @@ private:
         const Position& position = frame.position;
         if (static_cast<int>(frames.size()) > stats.maxDepth) stats.maxDepth = static_cast<int>(frames.size());
         GenerateMoves(position, due, shared.limits.pruning, moves, order);
+        // The children's slots are fetched from memory while they are played.
+        for (std::size_t i = begin; i < moves.size(); ++i) shared.seen.Prefetch({position.HomeAfter(moves[i]), 0});
         keys.clear();
         covers.clear();
         std::size_t played = begin;
@@ -256,8 +258,8 @@ private:
             const Key free = CanonicalKey(child);
             keys.push_back(SeenKey(free, next));
             covers.push_back(next.kind == Due::Kind::None || !shared.limits.pruning.freeCoversDue ? Key{} : free);
-            // Playing the next moves gives the slots time to arrive; the cover's are the same.
-            shared.seen.Prefetch(keys.back());
+            // Foreseen above but for the safe cards gone up after it; the cover's slot is the same.
+            if (collected) shared.seen.Prefetch(keys.back());
         }
         CutBack(moves, played);
         added.resize(keys.size());

@@ -608,6 +608,66 @@ void Position::Apply(const SearchMove& move) {
     }
 }
 
+namespace {
+
+// The first half of a column's key once the cards from `place` up have left it, turning its new
+// top if that lies face down, as CutTo does.
+std::uint64_t KeyCutTo(const Column& column, int place) {
+    std::uint64_t key = column.key[0];
+    for (int k = place; k < column.count; ++k) key -= SlotKey(k, column.cards[static_cast<std::size_t>(k)], true)[0];
+    if (place > 0 && place == column.hidden) {
+        const int card = column.cards[static_cast<std::size_t>(place - 1)];
+        key += SlotKey(place - 1, card, true)[0] - SlotKey(place - 1, card, false)[0];
+    }
+    return key;
+}
+
+// ... and once the cards `from[first..]` of another column have come onto it.
+std::uint64_t KeyGiven(const Column& column, const Column& from, int first) {
+    std::uint64_t key = column.key[0];
+    for (int k = first; k < from.count; ++k) key += SlotKey(column.count + k - first, from.cards[static_cast<std::size_t>(k)], true)[0];
+    return key;
+}
+
+std::uint64_t RaisedKey(const Position& position, int suit, int height) {
+    return position.foundKey[0] ^ Tables.raise[static_cast<std::size_t>(suit * 14 + height)][0];
+}
+
+}  // namespace
+
+std::uint64_t Position::HomeAfter(const SearchMove& move) const {
+    const int suit = CardSuitOf(move.card);
+    const int height = found[static_cast<std::size_t>(suit)];
+    std::uint64_t mixedKey = mixed[0];
+    std::uint64_t foundationKey = foundKey[0];
+    const auto change = [&mixedKey](const Column& column, std::uint64_t key) { mixedKey += Mix(key) - column.mixed[0]; };
+    switch (move.kind) {
+        case SearchMove::Kind::TalonToColumn:
+        case SearchMove::Kind::FoundationToColumn: {
+            const Column& target = columns[move.to];
+            change(target, target.key[0] + SlotKey(target.count, move.card, true)[0]);
+            if (move.kind == SearchMove::Kind::FoundationToColumn) foundationKey = RaisedKey(*this, suit, height - 1);
+            break;
+        }
+        case SearchMove::Kind::TalonToFoundation: foundationKey = RaisedKey(*this, suit, height); break;
+        case SearchMove::Kind::ColumnToFoundation: {
+            const Column& source = columns[move.from];
+            change(source, KeyCutTo(source, source.count - 1));
+            foundationKey = RaisedKey(*this, suit, height);
+            break;
+        }
+        case SearchMove::Kind::ColumnToColumn: {
+            const Column& source = columns[move.from];
+            int j = source.hidden;
+            while (source.cards[static_cast<std::size_t>(j)] != move.card) ++j;
+            change(source, KeyCutTo(source, j));
+            change(columns[move.to], KeyGiven(columns[move.to], source, j));
+            break;
+        }
+    }
+    return mixedKey ^ Tables.emptyFoundations[0] ^ foundationKey;
+}
+
 Key CanonicalKey(const Position& position) {
     Key key{position.mixed[0] ^ Tables.emptyFoundations[0] ^ position.foundKey[0], position.mixed[1] ^ Tables.emptyFoundations[1] ^ position.foundKey[1]};
     if (key.b == 0) key.b = 1;  // zero marks an empty slot of the seen-set

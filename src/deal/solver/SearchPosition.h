@@ -87,6 +87,10 @@ struct Position {
     // a column is left off the foundations.
     [[nodiscard]] bool IsNeededByNone(int card) const;
     void Apply(const SearchMove& move);
+    // The first half of the canonical key of the position `move` leads to, before any safe card
+    // goes up: it picks the child's home in the seen-set, which can then be fetched from memory
+    // before the child is played.
+    [[nodiscard]] std::uint64_t HomeAfter(const SearchMove& move) const;
 };
 
 struct Key {

@@ -1,7 +1,7 @@
 // The search's position key: kept up to date move by move, it must come out as the key of the
 // same position built afresh from the table's piles, or the seen-set would mistake positions.
-// So must the set of face-up cards kept alongside, or move generation would work from the wrong
-// cards.
+// So must the sets of face-up cards kept alongside, or move generation would work from the wrong
+// cards, and the key foreseen for a move before it is played, or its look-up would come late.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -25,13 +25,17 @@ TEST(SearchKey, AfterAnyLineOfMovesTheKeyAndFaceUpCardsAreThoseOfThePositionBuil
             if (moves.empty()) break;
             const search::Key before = search::CanonicalKey(position);
             line.push_back(moves[random() % moves.size()]);
+            const std::uint64_t home = position.HomeAfter(line.back());
             position.Apply(line.back());
+            ASSERT_EQ(home, search::CanonicalKey(position).a) << "deal " << deal << " step " << step << ": the key foreseen before the move";
             PlayPiles table = start;
             for (const PlayMove& move : WritePlayMoves(start, line)) ApplyPlayMove(table, move);
             const search::Key key = search::CanonicalKey(position);
             const search::Position afresh = search::Position::FromPiles(table);
             ASSERT_EQ(key, search::CanonicalKey(afresh)) << "deal " << deal << " step " << step;
             ASSERT_EQ(position.open, afresh.open) << "deal " << deal << " step " << step;
+            for (std::size_t c = 0; c < 7; ++c)
+                ASSERT_EQ(position.columns[c].faceUp, afresh.columns[c].faceUp) << "deal " << deal << " step " << step << " column " << c;
             EXPECT_NE(key, before) << "deal " << deal << " step " << step;
             ++checked;
         }

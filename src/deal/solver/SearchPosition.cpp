@@ -163,7 +163,6 @@ bool Serves(const Position& position, const Due& due, const SearchMove& move) {
         case Due::Kind::OntoOrUp:
             if (move.kind == Kind::ColumnToFoundation && move.card == due.card) return true;
             break;
-        case Due::Kind::Onto: break;
         case Due::Kind::AfterUp:
             // Held to it once played (see UsesUp). A card out of the talon or down from a
             // foundation lets no card go up, so it can use the card only by going onto `under`.
@@ -370,7 +369,8 @@ private:
 //
 // Most of them must then be followed at once by the move they set up (the Due they set):
 // - a card out of the talon: a card put onto it (were it to move on itself, it could have gone
-//   there from the talon);
+//   there from the talon). It may go on up as well, which gains nothing but makes the due that
+//   of a card a run was moved off: the many positions reached both ways are then searched once;
 // - a run moved off a face-up card: that card going up, or a card put onto it (were it to move
 //   on with the cards under it, it could as well have taken the run along and left it later);
 // - a column emptied: a King moved into it.
@@ -496,7 +496,7 @@ void AddTalonMoves(MoveList& list) {
         if ((list.placed & Bit(card)) == 0 || (list.pruning.setupNeedsUse && !list.IsUsefulBase(card))) continue;
         const int score = 30;
         list.AddToColumns(
-            SearchMove::Kind::TalonToColumn, 0, card, -1, {Due::Kind::Onto, static_cast<std::uint8_t>(card)},
+            SearchMove::Kind::TalonToColumn, 0, card, -1, {Due::Kind::OntoOrUp, static_cast<std::uint8_t>(card)},
             [score](bool toEmpty) { return toEmpty ? score - 5 : score; }, [&list, card, followed](int b) { return !followed || SomeCardWouldFollow(list, card, b); });
     }
 }
@@ -774,7 +774,6 @@ std::uint64_t CardsThatServe(const Due& due) {
     switch (due.kind) {
         case Due::Kind::None: return ~std::uint64_t{0};
         case Due::Kind::KingToEmpty: return Kings();
-        case Due::Kind::Onto: return Holders(due.card);
         case Due::Kind::OntoOrUp: return Holders(due.card) | Bit(due.card);
         case Due::Kind::AfterUp: return ~std::uint64_t{0};
     }

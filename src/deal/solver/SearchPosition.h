@@ -35,8 +35,7 @@ struct Column {
 struct Due {
     enum class Kind : std::uint8_t {
         None,
-        Onto,          // put a card onto `card`
-        OntoOrUp,      // ... or send `card` to its foundation
+        OntoOrUp,      // put a card onto `card`, or send `card` to its foundation
         KingToEmpty,   // put a King into an empty column
         // `card` went up: send up the next card of its suit, or use `under`, the face-up card it
         // left on top of its column (a card onto it, or it sent up too), or make a move after

@@ -1,6 +1,6 @@
 // Moves the search leaves out because the move after them could do nothing it must: a card put
-// out of the talon must be followed at once by a card put onto it, one sent up by a move that
-// uses it. The moves left out must be exactly those, or an UNSOLVABLE could hide a win.
+// out of the talon must be followed at once by a card put onto it (or by itself going on up,
+// which it could have done from the talon), one sent up by a move that uses it. The moves left out must be exactly those, or an UNSOLVABLE could hide a win.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -72,7 +72,9 @@ TEST(OwedMoves, ACardComesOutOfTheTalonUnlessNothingCouldFollowIt) {
         for (const SearchMove& move : every) {
             if (Contains(kept, move)) continue;
             ASSERT_EQ(move.kind, SearchMove::Kind::TalonToColumn) << where;
-            EXPECT_TRUE(MovesAfter(position, move, unfiltered).empty()) << where << " card " << int{move.card};
+            // No card could go onto it: the card could only go on up, as it could from the talon.
+            for (const SearchMove& next : MovesAfter(position, move, unfiltered))
+                EXPECT_TRUE(next.kind == SearchMove::Kind::ColumnToFoundation && next.card == move.card) << where << " card " << int{move.card};
             ++left;
         }
     });

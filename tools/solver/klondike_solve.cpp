@@ -34,7 +34,7 @@ options:
                       safe-foundation, setup-needs-use, setup-served, frozen-cards,
                       frozen-in-search, frozen-places, frozen-runs, one-empty-column,
                       free-covers-due, up-needs-use, column-up-needs-use,
-                      talon-needs-follower (repeatable)
+                      talon-needs-follower, run-needs-follower (repeatable)
   --no-probes         keep to the plain move order: no walks in shuffled orders of their own,
                       never try the deal afresh in a shuffled order along the way, and no beam
                       of the most promising positions looking for a win
@@ -73,7 +73,8 @@ void SwitchOff(search::Pruning& pruning, std::string_view rule) {
         {"frozen-runs", &search::Pruning::frozenRuns},
         {"one-empty-column", &search::Pruning::oneEmptyColumn},     {"free-covers-due", &search::Pruning::freeCoversDue},
         {"up-needs-use", &search::Pruning::upNeedsUse},             {"column-up-needs-use", &search::Pruning::columnUpNeedsUse},
-        {"talon-needs-follower", &search::Pruning::talonNeedsFollower}};
+        {"talon-needs-follower", &search::Pruning::talonNeedsFollower},
+        {"run-needs-follower", &search::Pruning::runNeedsFollower}};
     for (const auto& [name, flag] : rules)
         if (name == rule) {
             pruning.*flag = false;

@@ -481,11 +481,15 @@ private:
     // taken further (see BeamProbe.h), with half the nodes spent. It finds some wins that the
     // depth-first search, in any order of equal moves, meets only after tens of millions. Like
     // the probes it lets cards go up without an immediate use, which brings many wins sooner.
+    // It keeps the runs moved off a card that nothing could follow onto: those are dead ends,
+    // but as the beam keeps only the best positions of a depth, leaving them out changes which
+    // others it keeps, and it then missed wins it had found.
     void RunBeam(Shared& shared, std::uint64_t spent) {
         const Limits& main = shared.limits;
         Pruning pruning = main.pruning;
         pruning.upNeedsUse = false;
         pruning.columnUpNeedsUse = false;
+        pruning.runNeedsFollower = false;
         BeamLimits limits;
         limits.maxNodes = std::min(spent / 2, main.maxNodes - std::min(main.maxNodes, spent));
         limits.maxBytes = main.maxBytes / 16;

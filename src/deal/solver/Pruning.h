@@ -36,6 +36,9 @@ struct Pruning {
     // own moves: without one the move after it, which must put a card there, has nothing to do.
     // So this leaves out only positions that would have no move at all.
     bool talonNeedsFollower = true;
+    // ... and a run is moved off a face-up card that cannot go up only when a card could then go
+    // onto that card by the rules for its own moves.
+    bool runNeedsFollower = true;
 };
 
 }  // namespace search

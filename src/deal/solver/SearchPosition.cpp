@@ -394,7 +394,14 @@ struct RunMove {
     Due sets{};
 };
 
-std::optional<RunMove> RunMoveFrom(const MoveList& list, int a, int j, bool kingWaits) {
+bool SomeCardWouldFollow(const MoveList& list, int card, int b, int except, bool kingWaits);
+
+// With `followed`, a run off a face-up card that cannot go up is left out when no card could
+// then go onto that card by the rules for its own moves (see SomeCardWouldFollow), as the move
+// after it must; without, when no card worth placing could lie on it at all. The rules asked
+// for a follower's own move are the latter, which lets through more: a follower that might move
+// counts, and no chain of such questions runs on.
+std::optional<RunMove> RunMoveFrom(const MoveList& list, int a, int j, bool kingWaits, bool followed = false) {
     const Column& column = list.position.columns[static_cast<std::size_t>(a)];
     const bool needUse = list.pruning.setupNeedsUse;
     const int hidden = column.hidden;
@@ -407,7 +414,7 @@ std::optional<RunMove> RunMoveFrom(const MoveList& list, int a, int j, bool king
     const int card = column.cards[static_cast<std::size_t>(j)];
     const int under = column.cards[static_cast<std::size_t>(j - 1)];
     const bool up = list.FitsFoundation(under);
-    if (needUse && !up && !list.CanHold(under, card)) return std::nullopt;
+    if (needUse && !up && !(followed ? SomeCardWouldFollow(list, under, a, card, kingWaits) : list.CanHold(under, card))) return std::nullopt;
     return RunMove{up ? 45 : 10, {Due::Kind::OntoOrUp, static_cast<std::uint8_t>(under)}};
 }
 
@@ -427,6 +434,7 @@ void AddColumnMoves(MoveList& list, int a) {
                  SearchMove::Kind::ColumnToFoundation, a, 0, top, sets);
     }
     // Held in locals: adding a move writes memory the compiler cannot tell from the list's.
+    const bool followed = list.pruning.runNeedsFollower && list.pruning.setupServedAtOnce;
     // The column's cards worth moving, each struck off once met: the walk up the column ends
     // with the last of them.
     std::uint64_t worthMoving = list.considered & list.placeable & column.faceUp;
@@ -435,7 +443,7 @@ void AddColumnMoves(MoveList& list, int a) {
         if ((worthMoving & Bit(card)) == 0) continue;
         worthMoving &= ~Bit(card);
         if (!list.SomeColumnTakes(card, a)) continue;
-        const std::optional<RunMove> run = RunMoveFrom(list, a, j, list.KingWaits());
+        const std::optional<RunMove> run = RunMoveFrom(list, a, j, list.KingWaits(), followed);
         if (!run) continue;
         const int score = run->score;
         const bool usesAnywhere = !list.owesUse || (j > 0 && list.position.IsSafeToCollect(column.cards[static_cast<std::size_t>(j - 1)]));
@@ -468,14 +476,15 @@ bool FaceUpCardCouldMove(const MoveList& list, int card, int b, bool kingWaits) 
     return false;
 }
 
-// Whether, once `card` is put out of the talon onto column `b`, some move would put a card onto
-// it, as the move after it must: most cards that could lie on it cannot move there by the rules
-// for their own moves, and the position would be a dead end. The cards that may then go onto it
-// are what they are now, but for the column it lies in and a King no longer waiting for an empty
-// column. A card of the talon that could go onto it counts without asking the same of it.
-bool SomeCardWouldFollow(const MoveList& list, int card, int b) {
-    const bool kingWaits = (list.kingsForEmpty & ~Bit(card) & list.WorthPlacing()) != 0;
-    for (std::uint64_t bits = Holders(card); bits != 0; bits &= bits - 1) {
+// Whether, once `card` lies on top of column `b` (put out of the talon, or left there by a run
+// moved off it), some move would put a card onto it, as the move after it must: most cards that
+// could lie on it cannot move there by the rules for their own moves, and the position would be
+// a dead end. The cards that may then go onto it are what they are now, but for the column it
+// lies in, `except` (the head of the run that left it), and, with `kingWaits` false, a King no
+// longer waiting for an empty column. A card of the talon that could go onto it counts without
+// asking the same of it.
+bool SomeCardWouldFollow(const MoveList& list, int card, int b, int except, bool kingWaits) {
+    for (std::uint64_t bits = Holders(card) & ~(except >= 0 ? Bit(except) : 0); bits != 0; bits &= bits - 1) {
         const int holder = std::countr_zero(bits);
         if ((list.position.talon & Bit(holder)) != 0 && (!list.pruning.setupNeedsUse || list.IsUsefulBase(holder))) return true;
         if ((list.foundationTops & Bit(holder)) != 0 && MayComeDown(list, holder, CardRankOf(holder) + 1)) return true;
@@ -497,7 +506,9 @@ void AddTalonMoves(MoveList& list) {
         const int score = 30;
         list.AddToColumns(
             SearchMove::Kind::TalonToColumn, 0, card, -1, {Due::Kind::OntoOrUp, static_cast<std::uint8_t>(card)},
-            [score](bool toEmpty) { return toEmpty ? score - 5 : score; }, [&list, card, followed](int b) { return !followed || SomeCardWouldFollow(list, card, b); });
+            [score](bool toEmpty) { return toEmpty ? score - 5 : score; }, [&list, card, followed](int b) {
+                return !followed || SomeCardWouldFollow(list, card, b, -1, (list.kingsForEmpty & ~Bit(card) & list.WorthPlacing()) != 0);
+            });
     }
 }
 

@@ -1,6 +1,7 @@
 // Moves the search leaves out because the move after them could do nothing it must: a card put
 // out of the talon must be followed at once by a card put onto it (or by itself going on up,
-// which it could have done from the talon), one sent up by a move that uses it. The moves left out must be exactly those, or an UNSOLVABLE could hide a win.
+// which it could have done from the talon), so must a card a run was moved off (or go up), and
+// one sent up by a move that uses it. The moves left out must be exactly those, or an UNSOLVABLE could hide a win.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -59,10 +60,12 @@ void AlongRandomLines(unsigned seed, Check check) {
     }
 }
 
-TEST(OwedMoves, ACardComesOutOfTheTalonUnlessNothingCouldFollowIt) {
+TEST(OwedMoves, ACardComesOutOfTheTalonOrARunOffACardUnlessNothingCouldFollow) {
     search::Pruning unfiltered;
     unfiltered.talonNeedsFollower = false;
-    int left = 0;
+    unfiltered.runNeedsFollower = false;
+    int talonLeft = 0;
+    int runsLeft = 0;
     AlongRandomLines(11, [&](const search::Position& position, const search::Due& due, const std::string& where) {
         std::vector<SearchMove> kept;
         std::vector<SearchMove> every;
@@ -71,15 +74,21 @@ TEST(OwedMoves, ACardComesOutOfTheTalonUnlessNothingCouldFollowIt) {
         for (const SearchMove& move : kept) ASSERT_TRUE(Contains(every, move)) << where;
         for (const SearchMove& move : every) {
             if (Contains(kept, move)) continue;
-            ASSERT_EQ(move.kind, SearchMove::Kind::TalonToColumn) << where;
-            // No card could go onto it: the card could only go on up, as it could from the talon.
-            for (const SearchMove& next : MovesAfter(position, move, unfiltered))
-                EXPECT_TRUE(next.kind == SearchMove::Kind::ColumnToFoundation && next.card == move.card) << where << " card " << int{move.card};
-            ++left;
+            const bool talon = move.kind == SearchMove::Kind::TalonToColumn;
+            ASSERT_TRUE(talon || move.kind == SearchMove::Kind::ColumnToColumn) << where;
+            // No card could go onto the card it leaves on top but the card itself: one out of the
+            // talon could only go on up, as it could from the talon, a run only back.
+            for (const SearchMove& next : MovesAfter(position, move, unfiltered)) {
+                const bool goesOnUp = talon && next.kind == SearchMove::Kind::ColumnToFoundation;
+                const bool goesBack = !talon && next.kind == SearchMove::Kind::ColumnToColumn && next.to == move.from;
+                EXPECT_TRUE(next.card == move.card && (goesOnUp || goesBack)) << where << " card " << int{move.card};
+            }
+            ++(talon ? talonLeft : runsLeft);
         }
     });
-    // Most cards that could come out of the talon have no card to follow them.
-    EXPECT_GT(left, 0);
+    // Most cards that could come out of the talon, and many runs, have no card to follow them.
+    EXPECT_GT(talonLeft, 0);
+    EXPECT_GT(runsLeft, 0);
 }
 
 // After each card that can go up, what the position then offers against every move of the same

@@ -28,7 +28,8 @@ const std::vector<Rule>& Rules() {
                                             {"free covers due", &search::Pruning::freeCoversDue},
                                             {"up needs use", &search::Pruning::upNeedsUse},
                                             {"column up needs use", &search::Pruning::columnUpNeedsUse},
-                                            {"talon needs follower", &search::Pruning::talonNeedsFollower}};
+                                            {"talon needs follower", &search::Pruning::talonNeedsFollower},
+                                            {"run needs follower", &search::Pruning::runNeedsFollower}};
     return rules;
 }
 

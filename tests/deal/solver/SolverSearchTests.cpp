@@ -126,6 +126,7 @@ TEST(SolverSearch, ABeamOfTheMostPromisingPositionsFindsWinsDepthFirstMeetsLate)
     search::Pruning upAnyTime;
     upAnyTime.upNeedsUse = false;
     upAnyTime.columnUpNeedsUse = false;
+    upAnyTime.runNeedsFollower = false;
     search::BeamLimits beam;
     beam.maxNodes = 200'000;
     for (const char* code : {"peaGzlgjIuqKoYBVTdLAivnXxJswhFrNUbQZMPRctSyCfEkWOHmD", "lXIScbpCWkJYiyNOrfmLqUgAwQoGzDjuaPEhTvKZseBdnFxRtMHV"}) {

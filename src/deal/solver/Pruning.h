@@ -37,7 +37,8 @@ struct Pruning {
     // So this leaves out only positions that would have no move at all.
     bool talonNeedsFollower = true;
     // ... and a run is moved off a face-up card that cannot go up only when a card could then go
-    // onto that card by the rules for its own moves.
+    // onto that card by the rules for its own moves, and out of a column it empties only when a
+    // King could then go into it.
     bool runNeedsFollower = true;
 };
 

@@ -395,12 +395,14 @@ struct RunMove {
 };
 
 bool SomeCardWouldFollow(const MoveList& list, int card, int b, int except, bool kingWaits);
+bool SomeKingWouldFollow(const MoveList& list, int a, bool kingWaits);
 
 // With `followed`, a run off a face-up card that cannot go up is left out when no card could
 // then go onto that card by the rules for its own moves (see SomeCardWouldFollow), as the move
-// after it must; without, when no card worth placing could lie on it at all. The rules asked
-// for a follower's own move are the latter, which lets through more: a follower that might move
-// counts, and no chain of such questions runs on.
+// after it must, and a run that empties its column when no King could then go into it; without,
+// when no card worth placing could lie on the card at all, or no King is worth placing. The rules
+// asked for a follower's own move are the latter, which lets through more: a follower that might
+// move counts, and no chain of such questions runs on.
 std::optional<RunMove> RunMoveFrom(const MoveList& list, int a, int j, bool kingWaits, bool followed = false) {
     const Column& column = list.position.columns[static_cast<std::size_t>(a)];
     const bool needUse = list.pruning.setupNeedsUse;
@@ -408,7 +410,8 @@ std::optional<RunMove> RunMoveFrom(const MoveList& list, int a, int j, bool king
     if (needUse && j == 0 && CardRankOf(column.cards[0]) == 12) return std::nullopt;  // a King at the bottom gains nothing by moving
     if (j == hidden) {
         if (hidden > 0) return RunMove{90 + hidden, {}};
-        if (needUse && !kingWaits) return std::nullopt;  // an empty column serves only a King
+        // An empty column serves only a King.
+        if (needUse && !(followed ? SomeKingWouldFollow(list, a, kingWaits) : kingWaits)) return std::nullopt;
         return RunMove{40, {Due::Kind::KingToEmpty, 0}};
     }
     const int card = column.cards[static_cast<std::size_t>(j)];
@@ -489,6 +492,25 @@ bool SomeCardWouldFollow(const MoveList& list, int card, int b, int except, bool
         if ((list.position.talon & Bit(holder)) != 0 && (!list.pruning.setupNeedsUse || list.IsUsefulBase(holder))) return true;
         if ((list.foundationTops & Bit(holder)) != 0 && MayComeDown(list, holder, CardRankOf(holder) + 1)) return true;
         if ((list.open & Bit(holder)) != 0 && FaceUpCardCouldMove(list, holder, b, kingWaits)) return true;
+    }
+    return false;
+}
+
+// Whether, once column `a` is emptied, some King could move into it, as the move after it must,
+// by the rules for its own moves; as they are now, but for the column. A King out of the talon
+// needs a Queen to follow it in turn, where a Queen of the run that left counts unasked.
+bool SomeKingWouldFollow(const MoveList& list, int a, bool kingWaits) {
+    const bool talonFollowed = list.pruning.talonNeedsFollower;
+    for (std::uint64_t bits = list.kingsForEmpty & list.WorthPlacing(); bits != 0; bits &= bits - 1) {
+        const int king = std::countr_zero(bits);
+        if ((list.position.talon & Bit(king)) != 0) {
+            const bool queenLeft = (Holders(king) & list.position.columns[static_cast<std::size_t>(a)].faceUp) != 0;
+            if (!talonFollowed || queenLeft || SomeCardWouldFollow(list, king, a, -1, (list.kingsForEmpty & ~Bit(king) & list.WorthPlacing()) != 0))
+                return true;
+            continue;
+        }
+        if ((list.foundationTops & Bit(king)) != 0 && MayComeDown(list, king, 13)) return true;
+        if ((list.open & Bit(king)) != 0 && FaceUpCardCouldMove(list, king, a, kingWaits)) return true;
     }
     return false;
 }

@@ -27,12 +27,22 @@ search::Due Play(search::Position& position, const SearchMove& move) {
     return search::PlayAndCollect(position, move, {}, played);
 }
 
-// The moves of the position a move leads to.
-std::vector<SearchMove> MovesAfter(search::Position position, const SearchMove& move, const search::Pruning& pruning) {
-    const search::Due due = Play(position, move);
+// Whether every line after a move that leaves a card to be followed ends at once: no card but
+// itself could go onto the card (one out of the talon could only go on up, as it could from the
+// talon, a run only back), and a King out of the talon into a column the move emptied is in
+// turn followed by nothing.
+bool NothingFollows(const search::Position& position, const SearchMove& move, const search::Pruning& pruning) {
+    search::Position after = position;
+    const search::Due due = Play(after, move);
     std::vector<SearchMove> next;
-    search::GenerateMoves(position, due, pruning, next);
-    return next;
+    search::GenerateMoves(after, due, pruning, next);
+    const bool talon = move.kind == SearchMove::Kind::TalonToColumn;
+    return std::all_of(next.begin(), next.end(), [&](const SearchMove& m) {
+        const bool goesOnUp = talon && m.kind == SearchMove::Kind::ColumnToFoundation;
+        const bool goesBack = !talon && m.kind == SearchMove::Kind::ColumnToColumn && m.to == move.from;
+        if (m.card == move.card && (goesOnUp || goesBack)) return true;
+        return due.kind == search::Due::Kind::KingToEmpty && m.kind == SearchMove::Kind::TalonToColumn && NothingFollows(after, m, pruning);
+    });
 }
 
 // Whether a move made in a position that owes a use to a card sent up uses it.
@@ -66,6 +76,7 @@ TEST(OwedMoves, ACardComesOutOfTheTalonOrARunOffACardUnlessNothingCouldFollow) {
     unfiltered.runNeedsFollower = false;
     int talonLeft = 0;
     int runsLeft = 0;
+    int emptyingLeft = 0;  // runs that would empty their column
     AlongRandomLines(11, [&](const search::Position& position, const search::Due& due, const std::string& where) {
         std::vector<SearchMove> kept;
         std::vector<SearchMove> every;
@@ -76,19 +87,15 @@ TEST(OwedMoves, ACardComesOutOfTheTalonOrARunOffACardUnlessNothingCouldFollow) {
             if (Contains(kept, move)) continue;
             const bool talon = move.kind == SearchMove::Kind::TalonToColumn;
             ASSERT_TRUE(talon || move.kind == SearchMove::Kind::ColumnToColumn) << where;
-            // No card could go onto the card it leaves on top but the card itself: one out of the
-            // talon could only go on up, as it could from the talon, a run only back.
-            for (const SearchMove& next : MovesAfter(position, move, unfiltered)) {
-                const bool goesOnUp = talon && next.kind == SearchMove::Kind::ColumnToFoundation;
-                const bool goesBack = !talon && next.kind == SearchMove::Kind::ColumnToColumn && next.to == move.from;
-                EXPECT_TRUE(next.card == move.card && (goesOnUp || goesBack)) << where << " card " << int{move.card};
-            }
+            EXPECT_TRUE(NothingFollows(position, move, unfiltered)) << where << " card " << int{move.card};
             ++(talon ? talonLeft : runsLeft);
+            if (!talon && position.columns[move.from].cards[0] == move.card) ++emptyingLeft;
         }
     });
     // Most cards that could come out of the talon, and many runs, have no card to follow them.
     EXPECT_GT(talonLeft, 0);
     EXPECT_GT(runsLeft, 0);
+    EXPECT_GT(emptyingLeft, 0);
 }
 
 // After each card that can go up, what the position then offers against every move of the same

@@ -282,6 +282,8 @@ public:
     // A King could move into an empty column: from a column (not from its bottom), from a
     // foundation, or from the talon when it would be of use there.
     [[nodiscard]] bool KingWaits() const { return (kingsForEmpty & WorthPlacing()) != 0; }
+    // ... once `card` is out of the talon, no longer waiting itself.
+    [[nodiscard]] bool KingWaitsBesides(int card) const { return (kingsForEmpty & ~Bit(card) & WorthPlacing()) != 0; }
 
     // The cards whose placing onto another could serve a purpose: column cards, foundation
     // cards (which may also come down to let the cards under them follow), and talon cards that
@@ -505,7 +507,7 @@ bool SomeKingWouldFollow(const MoveList& list, int a, bool kingWaits) {
         const int king = std::countr_zero(bits);
         if ((list.position.talon & Bit(king)) != 0) {
             const bool queenLeft = (Holders(king) & list.position.columns[static_cast<std::size_t>(a)].faceUp) != 0;
-            if (!talonFollowed || queenLeft || SomeCardWouldFollow(list, king, a, -1, (list.kingsForEmpty & ~Bit(king) & list.WorthPlacing()) != 0))
+            if (!talonFollowed || queenLeft || SomeCardWouldFollow(list, king, a, -1, list.KingWaitsBesides(king)))
                 return true;
             continue;
         }
@@ -529,7 +531,7 @@ void AddTalonMoves(MoveList& list) {
         list.AddToColumns(
             SearchMove::Kind::TalonToColumn, 0, card, -1, {Due::Kind::OntoOrUp, static_cast<std::uint8_t>(card)},
             [score](bool toEmpty) { return toEmpty ? score - 5 : score; }, [&list, card, followed](int b) {
-                return !followed || SomeCardWouldFollow(list, card, b, -1, (list.kingsForEmpty & ~Bit(card) & list.WorthPlacing()) != 0);
+                return !followed || SomeCardWouldFollow(list, card, b, -1, list.KingWaitsBesides(card));
             });
     }
 }

@@ -38,7 +38,7 @@ private:
 };
 
 // The memory of the large tables, which a caller may keep from one search to the next (see
-// Limits::memory): the tables of the next search then clear the memory of the last instead of
+// Limits::keptMemory): the tables of the next search then clear the memory of the last instead of
 // taking fresh memory from the system, which costs far more. For one search at a time.
 struct SeenMemory {
     std::array<TableRegion, 2> regions;

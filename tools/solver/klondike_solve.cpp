@@ -32,7 +32,7 @@ options:
   --deal-table FILE   solve every deal code of a deal table (carddata.json) as well
   --without RULE      switch one of the search's shortcuts off, to measure it or check it:
                       safe-foundation, setup-needs-use, setup-served, frozen-cards,
-                      frozen-in-search, frozen-places, frozen-runs, one-empty-column,
+                      frozen-in-search, frozen-places, frozen-runs, stuck-cards, one-empty-column,
                       free-covers-due, up-needs-use, column-up-needs-use,
                       talon-needs-follower, run-needs-follower (repeatable)
   --no-probes         keep to the plain move order: no walks in shuffled orders of their own,
@@ -70,7 +70,7 @@ void SwitchOff(search::Pruning& pruning, std::string_view rule) {
         {"safe-foundation", &search::Pruning::safeFoundationMoves}, {"setup-needs-use", &search::Pruning::setupNeedsUse},
         {"setup-served", &search::Pruning::setupServedAtOnce},      {"frozen-cards", &search::Pruning::frozenCards},
         {"frozen-in-search", &search::Pruning::frozenInSearch},     {"frozen-places", &search::Pruning::frozenPlaces},
-        {"frozen-runs", &search::Pruning::frozenRuns},
+        {"frozen-runs", &search::Pruning::frozenRuns},              {"stuck-cards", &search::Pruning::stuckCards},
         {"one-empty-column", &search::Pruning::oneEmptyColumn},     {"free-covers-due", &search::Pruning::freeCoversDue},
         {"up-needs-use", &search::Pruning::upNeedsUse},             {"column-up-needs-use", &search::Pruning::columnUpNeedsUse},
         {"talon-needs-follower", &search::Pruning::talonNeedsFollower},

@@ -42,6 +42,9 @@ struct Candidates {
     std::uint64_t onRuns = 0;     // the face-up candidates on face-up cards
     std::uint64_t inColumns = 0;  // every column card, candidate or not
     std::uint64_t notUp = 0;      // every card off the foundations
+    // The face-up cards lying on a face-up card they may lie on, and that card for each.
+    std::uint64_t resting = 0;
+    std::array<int, 52> base;
 
     // The cards of this one's suit that must go up before it: those between its foundation's
     // top and itself.
@@ -50,7 +53,7 @@ struct Candidates {
 
 // A card heading any group it moves in: it lies on a face-down card or is face down itself.
 // With `runs`, also every face-up card on a face-up one and every bottom card.
-Candidates FindCandidates(const Position& position, bool runs) {
+Candidates FindCandidates(const Position& position, bool runs, bool stuck) {
     Candidates found;
     for (const Column& column : position.columns) {
         std::uint64_t below = 0;
@@ -64,6 +67,13 @@ Candidates FindCandidates(const Position& position, bool runs) {
                 found.restsOn[static_cast<std::size_t>(card)] = onRun ? column.cards[static_cast<std::size_t>(i - 1)] : -1;
                 found.cards |= Bit(card);
                 if (onRun) found.onRuns |= Bit(card);
+            }
+            if (stuck && i > column.hidden) {
+                const int lying = column.cards[static_cast<std::size_t>(i - 1)];
+                if ((OnAnyOf(Bit(lying)) & Bit(card)) != 0) {
+                    found.resting |= Bit(card);
+                    found.base[static_cast<std::size_t>(card)] = lying;
+                }
             }
             below |= Bit(card);
         }
@@ -79,6 +89,7 @@ Candidates FindCandidates(const Position& position, bool runs) {
 // What a set of held cards shuts, as long as none of them moves.
 struct Shut {
     std::uint64_t buried = 0;   // the cards under a held one
+    std::uint64_t taken = 0;    // the cards a stuck one lies on
     std::uint64_t staying = 0;  // buried ones, and held ones when runs count
     std::uint64_t places = 0;   // cards another might be put on
     bool columnCanEmpty = false;
@@ -103,18 +114,20 @@ bool ColumnCanEmpty(const Position& position, const Candidates& candidates, std:
 // place itself. Each round adds the cards one rank further down the chains.
 std::uint64_t ReachablePlaces(const Candidates& candidates, const Shut& shut) {
     const std::uint64_t off = AllCards & ~candidates.inColumns & ~Aces;
-    std::uint64_t places = (candidates.inColumns & ~shut.buried) | (shut.columnCanEmpty ? off & Kings : 0);
+    std::uint64_t places = (candidates.inColumns & ~shut.buried & ~shut.taken) | (shut.columnCanEmpty ? off & Kings : 0);
     for (std::uint64_t added = places; added != 0; places |= added) added = off & ~places & OnAnyOf(places);
     return places;
 }
 
-Shut ShutBy(const Position& position, const Candidates& candidates, std::uint64_t held, const Pruning& pruning) {
+Shut ShutBy(const Position& position, const Candidates& candidates, std::uint64_t held, std::uint64_t stuck, const Pruning& pruning) {
     Shut shut;
     for (std::uint64_t bits = held; bits != 0; bits &= bits - 1)
         shut.buried |= candidates.under[static_cast<std::size_t>(std::countr_zero(bits))];
+    for (std::uint64_t bits = stuck; bits != 0; bits &= bits - 1)
+        shut.taken |= Bit(candidates.base[static_cast<std::size_t>(std::countr_zero(bits))]);
     shut.staying = pruning.frozenRuns ? shut.buried | held : shut.buried;
     shut.columnCanEmpty = ColumnCanEmpty(position, candidates, shut.buried, shut.staying);
-    shut.places = pruning.frozenPlaces ? ReachablePlaces(candidates, shut) : ~shut.buried;
+    shut.places = pruning.frozenPlaces ? ReachablePlaces(candidates, shut) : ~shut.buried & ~shut.taken;
     return shut;
 }
 
@@ -122,12 +135,29 @@ Shut ShutBy(const Position& position, const Candidates& candidates, std::uint64_
 // a card of its suit that must go up before it is buried, and the two cards it could lie on or,
 // for a King, every column it could be given. Worked out for all cards at once: the buried card
 // of a suit lowest down shuts the foundation for it and every card of the suit above it.
-std::uint64_t ShutCards(const Shut& shut) {
+std::uint64_t FoundationShut(const Shut& shut) {
     std::uint64_t foundationShut = 0;
     for (int suit = 0; suit < 4; ++suit)
         if (const std::uint64_t buried = shut.buried & Suit(suit); buried != 0) foundationShut |= Suit(suit) & ~((buried & -buried) - 1);
+    return foundationShut;
+}
+
+std::uint64_t ShutCards(const Shut& shut) {
     const std::uint64_t kingsShut = shut.columnCanEmpty ? 0 : Kings;
-    return foundationShut & (kingsShut | (~Kings & ~OnAnyOf(shut.places)));
+    return FoundationShut(shut) & (kingsShut | (~Kings & ~OnAnyOf(shut.places)));
+}
+
+// The resting cards that can never leave the card they lie on: their foundation is shut, and so
+// is the other card they could lie on (the one of the same rank and colour as it).
+std::uint64_t StuckCards(const Candidates& candidates, const Shut& shut, std::uint64_t stuck) {
+    std::uint64_t kept = stuck & FoundationShut(shut);
+    for (std::uint64_t bits = kept; bits != 0; bits &= bits - 1) {
+        const int card = std::countr_zero(bits);
+        const int lying = candidates.base[static_cast<std::size_t>(card)];
+        const int other = (3 - CardSuitOf(lying)) * 13 + CardRankOf(lying);
+        if ((shut.places & Bit(other)) != 0) kept &= ~Bit(card);
+    }
+    return kept;
 }
 
 }  // namespace
@@ -136,17 +166,21 @@ std::uint64_t ShutCards(const Shut& shut) {
 // by the others, and the card each face-up one lies on is among them. Whichever of them were to
 // move first could not, as all of them and all the cards under them still lie where they are.
 bool HasFrozenCard(const Position& position, const Pruning& pruning) {
-    const Candidates candidates = FindCandidates(position, pruning.frozenRuns);
+    const Candidates candidates = FindCandidates(position, pruning.frozenRuns, pruning.stuckCards);
     // A card let go never shuts a place, so the cards can be let go in any order, each tested
     // against those still held: the set that is left is the same.
+    std::uint64_t stuck = candidates.resting;
     for (std::uint64_t held = candidates.cards; held != 0;) {
-        std::uint64_t kept = held & ShutCards(ShutBy(position, candidates, held, pruning));
+        const Shut shut = ShutBy(position, candidates, held, stuck, pruning);
+        std::uint64_t kept = held & ShutCards(shut);
         for (std::uint64_t bits = kept & candidates.onRuns; bits != 0; bits &= bits - 1) {
             const int card = std::countr_zero(bits);
             if ((Bit(candidates.restsOn[static_cast<std::size_t>(card)]) & kept) == 0) kept &= ~Bit(card);
         }
-        if (kept == held) return true;
+        const std::uint64_t keptStuck = StuckCards(candidates, shut, stuck);
+        if (kept == held && keptStuck == stuck) return true;
         held = kept;
+        stuck = keptStuck;
     }
     return false;
 }

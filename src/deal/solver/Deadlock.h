@@ -19,7 +19,12 @@ namespace search {
 //   emptied;
 // - frozenRuns: a face-up card on a face-up one may be held as well when the card it lies on
 //   is, burying the cards under it; so may a column's bottom card, and that column is then
-//   never emptied.
+//   never emptied;
+// - stuckCards: a face-up card on a card it may lie on is stuck there when its foundation is
+//   shut and so is the other card it could lie on (the one of that card's rank and colour): it
+//   may move with the card it lies on, but never off it, so that card is never a place for the
+//   other card that could lie on it. Cards that will be held make cards stuck and the other way
+//   round: whichever of them were to move first, or leave the card it lies on first, could not.
 [[nodiscard]] bool HasFrozenCard(const Position& position, const Pruning& pruning);
 
 }  // namespace search

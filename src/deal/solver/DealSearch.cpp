@@ -312,7 +312,7 @@ private:
         Position& child = frames.back().position;
         const std::size_t lineBegin = line.size();
         const Due due = Play(child, move);
-        if (ShutsItself(frames[top].position, move, child)) {
+        if (ShutsItself(frames[top].position, move, child, due)) {
             frames.pop_back();
             CutBack(line, lineBegin);
             return std::nullopt;
@@ -320,17 +320,19 @@ private:
         return Push(due, SeenKey(child, due), lineBegin);
     }
 
-    // The move led to a position with cards that can never move. Only two kinds of move are
-    // asked, those that most often shut something: a card taken down from a foundation (one
-    // more card must go up before the others of its suit) and a King put into an empty column
-    // (which it may keep from being emptied again). Asking after every move finds more, but
-    // costs more time than it saves.
-    [[nodiscard]] bool ShutsItself(const Position& before, const SearchMove& move, const Position& after) const {
+    // The move led to a position with cards that can never move. It is asked of the positions
+    // that owe nothing, about one in ten, and after the two kinds of move that most often shut
+    // something: a card taken down from a foundation (one more card must go up before the
+    // others of its suit) and a King put into an empty column (which it may keep from being
+    // emptied again). A position that owes its next move is asked again once that is paid:
+    // asking after every move finds a little sooner what it finds, but costs more time than it
+    // saves.
+    [[nodiscard]] bool ShutsItself(const Position& before, const SearchMove& move, const Position& after, const Due& due) const {
         const Pruning& pruning = shared.limits.pruning;
         if (!pruning.frozenInSearch) return false;
         using Kind = SearchMove::Kind;
         const bool toColumn = move.kind != Kind::TalonToFoundation && move.kind != Kind::ColumnToFoundation;
-        const bool asked = move.kind == Kind::FoundationToColumn || (toColumn && before.columns[move.to].count == 0);
+        const bool asked = due.kind == Due::Kind::None || move.kind == Kind::FoundationToColumn || (toColumn && before.columns[move.to].count == 0);
         return asked && HasFrozenCard(after, pruning);
     }
 

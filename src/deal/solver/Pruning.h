@@ -22,6 +22,9 @@ struct Pruning {
     bool frozenPlaces = true;
     // Face-up cards on face-up ones and bottom cards can be held too (see Deadlock.h).
     bool frozenRuns = true;
+    // A face-up card on a card it may lie on can be stuck there, shutting that card to the other
+    // card that could lie on it (see Deadlock.h).
+    bool stuckCards = true;
     // Of several empty columns a King tries only the first: the others give the same position.
     bool oneEmptyColumn = true;
     // A position that owes its next move to a setup move is not searched when the same position

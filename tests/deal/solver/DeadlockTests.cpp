@@ -18,23 +18,30 @@ struct Case {
     bool lost;                         // by every rule of the proof together
     bool lostWithoutPlaces;            // ... with frozenPlaces off
     bool lostWithoutRuns;              // ... with frozenRuns off
+    bool lostWithoutStuck;             // ... with stuckCards off
 };
 
 const std::vector<Case>& Cases() {
     static const std::vector<Case> cases = {
         {"the Jacks the Ten of hearts could lie on are out of the columns, and both Queens they could lie on "
          "are under it",
-         {"#QH #QD #9H 10H"}, true, false, true},
+         {"#QH #QD #9H 10H"}, true, false, true, true},
         {"as above, but the Queen of diamonds lies free, so the Jack of spades can come out of the stock onto it",
-         {"#QH #9H 10H", "KC QD", "10S"}, false, false, false},
+         {"#QH #9H 10H", "KC QD", "10S"}, false, false, false, false},
         {"four Kings over their Queens, and the one column without a King holds a Jack that can never go",
-         {"#QS KS", "#QH KH", "#QD KD", "#QC KC", "#10H #10S JH", "#10D JD", "JS"}, true, true, false},
+         {"#QS KS", "#QH KH", "#QD KD", "#QC KC", "#10H #10S JH", "#10D JD", "JS"}, true, true, false, true},
         {"as above, but the Jack of spades can go up, so its column can be emptied for a King",
-         {"#QS KS", "#QH KH", "#QD KD", "#QC KC", "#10H JH", "#10D JD", "JS"}, false, false, false},
+         {"#QS KS", "#QH KH", "#QD KD", "#QC KC", "#10H JH", "#10D JD", "JS"}, false, false, false, false},
+        // Held with the runs, or stuck on the Eight of clubs, whose own foundation is shut
         {"the Seven of hearts holds the Eight of clubs under it, which is the last place of the Seven of diamonds",
-         {"#6H 9H 8C 7H", "#9D #8S #10S #10C #6D 7D"}, true, true, false},
+         {"#6H 9H 8C 7H", "#9D #8S #10S #10C #6D 7D"}, true, true, true, true},
         {"as above, but the Eight of spades is free for both Sevens",
-         {"#6H 9H 8C 7H", "#9D #10S #10C #6D 7D", "8S"}, false, false, false},
+         {"#6H 9H 8C 7H", "#9D #10S #10C #6D 7D", "8S"}, false, false, false, false},
+        {"the Jack of diamonds can never leave the Queen of spades, the only place of the Jack of hearts, as the "
+         "Ten of diamonds and the Queen of clubs lie under the Jack of hearts",
+         {"#QC #9H #10D JH", "KH QS JD"}, true, true, true, false},
+        {"as above, but the Queen of clubs lies free, so the Jack of diamonds can leave for it",
+         {"#9H #10D JH", "KH QS JD", "KC QC"}, false, false, false, false},
     };
     return cases;
 }
@@ -53,6 +60,7 @@ TEST(Deadlock, EachWideningFindsTheLossesItIsFor) {
         EXPECT_EQ(search::HasFrozenCard(position, With(nullptr)), c.lost) << Name(c);
         EXPECT_EQ(search::HasFrozenCard(position, With(&search::Pruning::frozenPlaces)), c.lostWithoutPlaces) << Name(c);
         EXPECT_EQ(search::HasFrozenCard(position, With(&search::Pruning::frozenRuns)), c.lostWithoutRuns) << Name(c);
+        EXPECT_EQ(search::HasFrozenCard(position, With(&search::Pruning::stuckCards)), c.lostWithoutStuck) << Name(c);
     }
 }
 

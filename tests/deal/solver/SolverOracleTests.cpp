@@ -24,6 +24,7 @@ const std::vector<Rule>& Rules() {
                                             {"frozen cards in the search", &search::Pruning::frozenInSearch},
                                             {"frozen places", &search::Pruning::frozenPlaces},
                                             {"frozen runs", &search::Pruning::frozenRuns},
+                                            {"stuck cards", &search::Pruning::stuckCards},
                                             {"one empty column", &search::Pruning::oneEmptyColumn},
                                             {"free covers due", &search::Pruning::freeCoversDue},
                                             {"up needs use", &search::Pruning::upNeedsUse},

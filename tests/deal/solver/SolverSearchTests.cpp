@@ -18,7 +18,7 @@ using fixture::Column;
 using fixture::SuitRun;
 
 // A deal whose search runs to millions of nodes: a stage for the limits.
-constexpr const char* HardCode = "xniursCPKfbpDFWYTAgNSUdJjkMQHRvVtZlycXLmhOEIqBzeowaG";
+constexpr const char* HardCode = "XbGQfFRLyZSkgtdOVvWMelTEPKxDUwhnuBApzsHqYcraCNIjmioJ";
 
 std::vector<std::string> RandomCodes(unsigned seed, int count) {
     std::mt19937 random(seed);
@@ -105,10 +105,10 @@ PlayPiles ColumnCardUpToFreeTheCardUnderIt() {
     return fixture::Laid({SuitRun(0, 12), SuitRun(1, 4), SuitRun(2, 6), SuitRun(3, 7)}, {"#KD #KH 8S 7D", "#KC #5H #KS 7H"});
 }
 
-// The plain move order walks this deal for over fifteen million nodes without finding its win;
-// nearly every shuffle of moves of equal promise finds it within a few hundred.
+// The plain move order walks this deal for over twenty million nodes without finding its win;
+// most shuffles of moves of equal promise find it within a few thousand.
 TEST(SolverSearch, OtherOrdersOfEqualMovesFindAWinThePlainOrderMisses) {
-    const PlayPiles start = PlayPiles::FromDealCode("naTVwKIcgCALfbGPSvjeBXDOoRJdUMElkpqFmtYZhHQusNzrWxyi");
+    const PlayPiles start = PlayPiles::FromDealCode("NDojfJLCGlZXqKnbyuTdOVaiHYzmPUcSsMAvQeWgRtpBIExhFwrk");
     SolveLimits plain = Quick();
     plain.probes = false;
     ASSERT_EQ(SolvePiles(start, plain).verdict, Result::Type::TIMEOUT) << "the plain order no longer misses it";
@@ -234,10 +234,10 @@ TEST(SolverSearch, ATightMemoryBoundCostsTimeNotVerdicts) {
     constexpr std::size_t Bound = std::size_t{256} << 10;
     std::uint64_t forgotten = 0;
     // Deals whose search visits tens of thousands of positions, both verdicts among them.
-    const std::vector<std::string> codes = {"FiqMfoegRXNUOxYTnPGmEdAZJkhjwSQuvsztCaVBIrLHplWbcDKy",
-                                            "KFJyGRjDkUStTmgerNdhvQCcBspqMVAxXaPYHIWizZunfwblOoLE",
-                                            "OmFQUSbqeIEpuVxwGjksvNrZtLJYiyKHPalohAnzcWCRdMgXBTfD",
-                                            "YsKQcqzNJWDGgPOUaHVERoAlxuhrwLdIipCkTmBMSyfjFbtveXnZ"};
+    const std::vector<std::string> codes = {"qpoPbvNGiJlrEeQHSIaRBVMAumDstfCwkzOhgLZYncyFWjUTXxKd",
+                                            "rZfMCPBqVcyRknhKzjTblJQSdpYFvumWHXOLGNUiEgwotIaDeAsx",
+                                            "aQUqPoMRZmYpshdwCXbfJcxByNIKWStLGevuATVDFjEkrOlzgniH",
+                                            "iYtPTSIeUXRdMzyQrgmLObNFcfjBGxklupsnEKCAhVJqoDvHaZwW"};
     for (const auto& code : codes) {
         const PlayPiles piles = PlayPiles::FromDealCode(code);
         const SolveOutcome roomy = SolvePiles(piles, Quick());

@@ -90,6 +90,7 @@ Candidates FindCandidates(const Position& position, bool runs, bool stuck) {
 struct Shut {
     std::uint64_t buried = 0;   // the cards under a held one
     std::uint64_t taken = 0;    // the cards a stuck one lies on
+    std::uint64_t foundationShut = 0;  // the cards above a buried one of their suit
     std::uint64_t staying = 0;  // buried ones, and held ones when runs count
     std::uint64_t places = 0;   // cards another might be put on
     bool columnCanEmpty = false;
@@ -119,12 +120,23 @@ std::uint64_t ReachablePlaces(const Candidates& candidates, const Shut& shut) {
     return places;
 }
 
+// The cards that can never go up: the buried card of a suit lowest down shuts the foundation
+// for it and every card of the suit above it.
+std::uint64_t FoundationShut(std::uint64_t buried) {
+    std::uint64_t shut = 0;
+    for (int suit = 0; suit < 4; ++suit)
+        if (const std::uint64_t lying = buried & Suit(suit); lying != 0) shut |= Suit(suit) & ~((lying & -lying) - 1);
+    return shut;
+}
+
 Shut ShutBy(const Position& position, const Candidates& candidates, std::uint64_t held, std::uint64_t stuck, const Pruning& pruning) {
     Shut shut;
     for (std::uint64_t bits = held; bits != 0; bits &= bits - 1)
         shut.buried |= candidates.under[static_cast<std::size_t>(std::countr_zero(bits))];
     for (std::uint64_t bits = stuck; bits != 0; bits &= bits - 1)
         shut.taken |= Bit(candidates.base[static_cast<std::size_t>(std::countr_zero(bits))]);
+    shut.foundationShut = FoundationShut(shut.buried);
+    if ((held & shut.foundationShut) == 0) return shut;  // none can be held: the rest is not read
     shut.staying = pruning.frozenRuns ? shut.buried | held : shut.buried;
     shut.columnCanEmpty = ColumnCanEmpty(position, candidates, shut.buried, shut.staying);
     shut.places = pruning.frozenPlaces ? ReachablePlaces(candidates, shut) : ~shut.buried & ~shut.taken;
@@ -133,24 +145,16 @@ Shut ShutBy(const Position& position, const Candidates& candidates, std::uint64_
 
 // The cards every place of which is shut: the foundation, as the card lies under a held card or
 // a card of its suit that must go up before it is buried, and the two cards it could lie on or,
-// for a King, every column it could be given. Worked out for all cards at once: the buried card
-// of a suit lowest down shuts the foundation for it and every card of the suit above it.
-std::uint64_t FoundationShut(const Shut& shut) {
-    std::uint64_t foundationShut = 0;
-    for (int suit = 0; suit < 4; ++suit)
-        if (const std::uint64_t buried = shut.buried & Suit(suit); buried != 0) foundationShut |= Suit(suit) & ~((buried & -buried) - 1);
-    return foundationShut;
-}
-
+// for a King, every column it could be given. Worked out for all cards at once.
 std::uint64_t ShutCards(const Shut& shut) {
     const std::uint64_t kingsShut = shut.columnCanEmpty ? 0 : Kings;
-    return FoundationShut(shut) & (kingsShut | (~Kings & ~OnAnyOf(shut.places)));
+    return shut.foundationShut & (kingsShut | (~Kings & ~OnAnyOf(shut.places)));
 }
 
 // The resting cards that can never leave the card they lie on: their foundation is shut, and so
 // is the other card they could lie on (the one of the same rank and colour as it).
 std::uint64_t StuckCards(const Candidates& candidates, const Shut& shut, std::uint64_t stuck) {
-    std::uint64_t kept = stuck & FoundationShut(shut);
+    std::uint64_t kept = stuck & shut.foundationShut;
     for (std::uint64_t bits = kept; bits != 0; bits &= bits - 1) {
         const int card = std::countr_zero(bits);
         const int lying = candidates.base[static_cast<std::size_t>(card)];
@@ -172,6 +176,7 @@ bool HasFrozenCard(const Position& position, const Pruning& pruning) {
     std::uint64_t stuck = candidates.resting;
     for (std::uint64_t held = candidates.cards; held != 0;) {
         const Shut shut = ShutBy(position, candidates, held, stuck, pruning);
+        if ((held & shut.foundationShut) == 0) return false;
         std::uint64_t kept = held & ShutCards(shut);
         for (std::uint64_t bits = kept & candidates.onRuns; bits != 0; bits &= bits - 1) {
             const int card = std::countr_zero(bits);

@@ -86,7 +86,8 @@ Candidates FindCandidates(const Position& position, bool runs, bool stuck) {
     return found;
 }
 
-// What a set of held cards shuts, as long as none of them moves.
+// What a set of held cards and stuck ones shuts, as long as none of them moves (or, stuck,
+// leaves the card it lies on).
 struct Shut {
     std::uint64_t buried = 0;   // the cards under a held one
     std::uint64_t taken = 0;    // the cards a stuck one lies on
@@ -166,9 +167,12 @@ std::uint64_t StuckCards(const Candidates& candidates, const Shut& shut, std::ui
 
 }  // namespace
 
-// The largest set of candidates that hold one another: every place each one could go is shut
-// by the others, and the card each face-up one lies on is among them. Whichever of them were to
-// move first could not, as all of them and all the cards under them still lie where they are.
+// The largest set of candidates that hold one another, with the largest set of resting cards
+// stuck alongside: every place each one could go is shut by the others, and the card each
+// face-up one lies on is among them. Whichever of them were to move first (or, stuck, leave the
+// card it lies on first) could not, as all of them and all the cards under them still lie where
+// they are. A card is stuck only when a held one shuts its foundation, so without held cards
+// there are none.
 bool HasFrozenCard(const Position& position, const Pruning& pruning) {
     const Candidates candidates = FindCandidates(position, pruning.frozenRuns, pruning.stuckCards);
     // A card let go never shuts a place, so the cards can be let go in any order, each tested

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <optional>
 
 namespace search {
 namespace {
@@ -130,14 +131,16 @@ std::uint64_t FoundationShut(std::uint64_t buried) {
     return shut;
 }
 
-Shut ShutBy(const Position& position, const Candidates& candidates, std::uint64_t held, std::uint64_t stuck, const Pruning& pruning) {
+// Nothing when no held card could have its foundation shut: then none of them is held.
+std::optional<Shut> ShutBy(const Position& position, const Candidates& candidates, std::uint64_t held, std::uint64_t stuck,
+                           const Pruning& pruning) {
     Shut shut;
     for (std::uint64_t bits = held; bits != 0; bits &= bits - 1)
         shut.buried |= candidates.under[static_cast<std::size_t>(std::countr_zero(bits))];
     for (std::uint64_t bits = stuck; bits != 0; bits &= bits - 1)
         shut.taken |= Bit(candidates.base[static_cast<std::size_t>(std::countr_zero(bits))]);
     shut.foundationShut = FoundationShut(shut.buried);
-    if ((held & shut.foundationShut) == 0) return shut;  // none can be held: the rest is not read
+    if ((held & shut.foundationShut) == 0) return std::nullopt;
     shut.staying = pruning.frozenRuns ? shut.buried | held : shut.buried;
     shut.columnCanEmpty = ColumnCanEmpty(position, candidates, shut.buried, shut.staying);
     shut.places = pruning.frozenPlaces ? ReachablePlaces(candidates, shut) : ~shut.buried & ~shut.taken;
@@ -179,8 +182,9 @@ bool HasFrozenCard(const Position& position, const Pruning& pruning) {
     // against those still held: the set that is left is the same.
     std::uint64_t stuck = candidates.resting;
     for (std::uint64_t held = candidates.cards; held != 0;) {
-        const Shut shut = ShutBy(position, candidates, held, stuck, pruning);
-        if ((held & shut.foundationShut) == 0) return false;
+        const std::optional<Shut> found = ShutBy(position, candidates, held, stuck, pruning);
+        if (!found) return false;
+        const Shut& shut = *found;
         std::uint64_t kept = held & ShutCards(shut);
         for (std::uint64_t bits = kept & candidates.onRuns; bits != 0; bits &= bits - 1) {
             const int card = std::countr_zero(bits);

@@ -90,6 +90,13 @@ void Push(Column& column, int card, std::uint64_t& open) {
     column.faceUp |= Bit(card);
 }
 
+// Where a face-up card of the column lies in it.
+int PlaceOf(const Column& column, int card) {
+    int j = column.hidden;
+    while (column.cards[static_cast<std::size_t>(j)] != card) ++j;
+    return j;
+}
+
 // Cards leave a column from the face-up part only; the caller says where they stay face up.
 void CutTo(Column& column, int count, std::uint64_t& open) {
     while (column.count > count) {
@@ -474,9 +481,7 @@ bool FaceUpCardCouldMove(const MoveList& list, int card, int b, bool kingWaits) 
         const Column& column = list.position.columns[static_cast<std::size_t>(a)];
         if ((column.faceUp & Bit(card)) == 0) continue;
         if (a == b) return false;
-        int j = column.hidden;
-        while (column.cards[static_cast<std::size_t>(j)] != card) ++j;
-        return RunMoveFrom(list, a, j, kingWaits).has_value();
+        return RunMoveFrom(list, a, PlaceOf(column, card), kingWaits).has_value();
     }
     return false;
 }
@@ -630,8 +635,7 @@ void Position::Apply(const SearchMove& move) {
         case SearchMove::Kind::ColumnToColumn: {
             Column& source = columns[move.from];
             Column& target = columns[move.to];
-            int j = source.hidden;
-            while (source.cards[static_cast<std::size_t>(j)] != card) ++j;
+            const int j = PlaceOf(source, card);
             SubtractMixed(*this, source);
             SubtractMixed(*this, target);
             for (int k = j; k < source.count; ++k) Push(target, source.cards[static_cast<std::size_t>(k)], open);
@@ -693,8 +697,7 @@ std::uint64_t Position::HomeAfter(const SearchMove& move) const {
         }
         case SearchMove::Kind::ColumnToColumn: {
             const Column& source = columns[move.from];
-            int j = source.hidden;
-            while (source.cards[static_cast<std::size_t>(j)] != move.card) ++j;
+            const int j = PlaceOf(source, move.card);
             change(source, KeyCutTo(source, j));
             change(columns[move.to], KeyGiven(columns[move.to], source, j));
             break;
